@@ -1,0 +1,53 @@
+// Running the game: command-line options, and the two backends (a window, or the headless
+// scenario runner) behind one entry point.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+struct Options {
+  bool headless = false;
+  std::string script;                  // headless: the scenario to run, "-" for standard input
+  std::optional<std::string> dataDir;  // where "settings.json" lives
+  int screenWidth = 960, screenHeight = 640;
+  std::optional<std::string> platform;  // the platform name the game's rules see
+  std::string shotsDir = ".";
+  std::optional<std::string> assetsDir;
+  bool trace = false;  // a window prints the trace too
+  bool help = false, version = false;
+};
+
+struct GameInfo {
+  std::string title;         // window title
+  std::string organisation;  // for the per-user data folder
+  std::string application;
+  std::string version;
+};
+
+// What the game supplies to the engine.
+class Game {
+ public:
+  virtual ~Game() = default;
+  // Runs start-up; scenes are installed and the first one requested here.
+  virtual void start() = 0;
+  // Adds the game's own fields to a dump of the observable state.
+  virtual void report(nlohmann::json& dump) const = 0;
+};
+using GameMaker = std::function<std::unique_ptr<Game>(Engine&)>;
+
+// Parses the command line; on a mistake answers nothing and says why in `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+std::string usage(const std::string& program);
+
+// Runs the game as the options say; the result is the process's exit status.
+int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame);
+
+}  // namespace engine

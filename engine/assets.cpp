@@ -1,0 +1,32 @@
+#include "engine/assets.h"
+
+namespace engine {
+
+std::string Assets::doubled(const std::string& file) {
+  const auto dot = file.find_last_of('.');
+  const auto slash = file.find_last_of('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + "@2x";
+  return file.substr(0, dot) + "@2x" + file.substr(dot);
+}
+
+std::filesystem::path Assets::locate(const std::string& file) const {
+  constexpr std::string_view prefix = "assets/";
+  if (file.starts_with(prefix)) return folder_ / file.substr(prefix.size());
+  return folder_ / file;
+}
+
+std::string Assets::picturePath(const std::string& file) const {
+  if (dense_) {
+    auto big = locate(doubled(file));
+    if (std::filesystem::is_regular_file(big)) return big.string();
+  }
+  return path(file);
+}
+
+std::string Assets::path(const std::string& file) const {
+  auto p = locate(file);
+  if (!std::filesystem::is_regular_file(p)) throw AssetError("missing asset file " + p.string());
+  return p.string();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// Assets: where picture and sound files are found, and the error that names a missing one.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// A picture or sound that is missing or cannot be decoded; the message names the file.
+class AssetError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Assets {
+ public:
+  // `folder` is the baked assets folder: the game's "assets/X" is read from folder/X. `dense`
+  // takes the "@2x" variants.
+  Assets(std::filesystem::path folder, bool dense) : folder_(std::move(folder)), dense_(dense) {}
+
+  const std::filesystem::path& folder() const { return folder_; }
+  // Where the game's file name `file` ("assets/...") lies on disk, whether or not it exists.
+  std::filesystem::path locate(const std::string& file) const;
+  bool dense() const { return dense_; }
+  // The file to read for a picture asked for as `file`: its "@2x" variant on a dense screen
+  // (the plain one when that variant is missing). Throws AssetError when neither exists.
+  std::string picturePath(const std::string& file) const;
+  // The file to read for any other asset. Throws AssetError when it does not exist.
+  std::string path(const std::string& file) const;
+  static std::string doubled(const std::string& file);
+
+ private:
+  std::filesystem::path folder_;
+  bool dense_;
+};
+
+}  // namespace engine

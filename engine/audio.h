@@ -1,0 +1,21 @@
+// Audio: sounds loaded whole, played on numbered channels (counting from 0).
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Audio {
+ public:
+  using Sound = int;
+  virtual ~Audio() = default;
+  // Loads a whole sound file; throws AssetError naming the file when it is missing or broken.
+  virtual Sound load(const std::string& file) = 0;
+  // Keeps channels 0 .. count - 1 for explicit use only.
+  virtual void reserveChannels(int count) = 0;
+  virtual void setVolume(int channel, float volume) = 0;  // 0 to 1
+  virtual void play(Sound sound, int channel, bool loopForever) = 0;
+  virtual void stop(int channel) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// The engine as the game sees it: one object holding each seam. Game code never sees SDL.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/alerts.h"
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/display.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/store.h"
+#include "engine/trace.h"
+
+namespace engine {
+
+// The content area and how it sits on the screen (letterbox: uniform scale, centred).
+struct Screen {
+  static constexpr float kContentWidth = 480, kContentHeight = 320;
+  int pixelWidth = 960, pixelHeight = 640;
+
+  float scale() const;  // device pixels per content unit
+  // The visible screen's top-left corner in content coordinates: (0, 0) on a 3:2 screen,
+  // negative in x on wider screens and in y on taller ones.
+  float originX() const;
+  float originY() const;
+  // Device pixel to content coordinates and back.
+  void toContent(float px, float py, float& cx, float& cy) const;
+  float offsetX() const;  // left edge of the content area, in device pixels
+  float offsetY() const;
+  // Pictures use their "@2x" files from 1.3 device pixels per content unit.
+  bool dense() const { return scale() >= 1.3f; }
+};
+
+class Engine {
+ public:
+  Engine(Screen screen, std::filesystem::path assetRoot, std::filesystem::path dataFolder,
+         std::string platformName, Platform& platform, Audio& audio, std::FILE* traceOut);
+
+  Screen screen;
+  Trace trace;
+  Clock clock;
+  Assets assets;
+  Store store;
+
+  // The stage: scene views, then the overlay (the loading screen), then the alert layer.
+  const GroupPtr stage = std::make_shared<Group>();
+  const GroupPtr sceneLayer = std::make_shared<Group>();
+  const GroupPtr overlay = std::make_shared<Group>();
+  const GroupPtr alertLayer = std::make_shared<Group>();
+
+  Input input{stage};
+  Alerts alerts{alertLayer, input, trace, Screen::kContentWidth, Screen::kContentHeight};
+  Services services;
+  Audio& audio;
+  std::unique_ptr<SceneManager> scenes;  // made by installScenes
+
+  void installScenes(SceneRegistry registry);
+
+  // A picture of `file` drawn at width x height content units; throws AssetError when missing.
+  std::shared_ptr<Picture> newPicture(const std::string& file, float width, float height);
+
+  // A hardware key. "back" while an alert is open closes the alert without a button, and the
+  // key's release goes no further either.
+  void key(const KeyEvent& event);
+
+  // Frees what the last event discarded; backends call it after every event.
+  void settle();
+
+ private:
+  bool swallowBackRelease_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/app.h"
+
+namespace engine {
+
+std::string usage(const std::string& program) {
+  std::ostringstream out;
+  out << "usage: " << program
+      << " [--headless --script FILE] [--data-dir DIR] [--screen WxH]\n"
+         "       [--platform NAME] [--shots DIR] [--assets DIR] [--trace] [--help] [--version]\n"
+         "\n"
+         "  --headless        no window, no audio device, a virtual clock driven by the script\n"
+         "  --script FILE     the scenario to run headless (- reads standard input)\n"
+         "  --data-dir DIR    where settings.json is kept (default: the per-user app folder)\n"
+         "  --screen WxH      screen size in device pixels (default 960x640)\n"
+         "  --platform NAME   the platform the game's rules see (Android, iPhone OS, ...)\n"
+         "  --shots DIR       where the script's shot command writes its pictures\n"
+         "  --assets DIR      the baked assets folder (default: assets next to the program)\n"
+         "  --trace           in a window, print the trace of observable effects too\n";
+  return out.str();
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        error = arg + " needs a value";
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--trace") {
+      o.trace = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (arg == "--shots") {
+      if (!value(o.shotsDir)) return std::nullopt;
+    } else if (arg == "--data-dir") {
+      if (!value(v)) return std::nullopt;
+      o.dataDir = v;
+    } else if (arg == "--platform") {
+      if (!value(v)) return std::nullopt;
+      o.platform = v;
+    } else if (arg == "--assets") {
+      if (!value(v)) return std::nullopt;
+      o.assetsDir = v;
+    } else if (arg == "--screen") {
+      if (!value(v)) return std::nullopt;
+      int w = 0, h = 0;
+      char x = 0, rest = 0;
+      std::istringstream in(v);
+      if (!(in >> w >> x >> h) || x != 'x' || in >> rest || w < 1 || h < 1 || w > 16384 ||
+          h > 16384) {
+        error = "--screen wants WxH in device pixels, e.g. 1136x640";
+        return std::nullopt;
+      }
+      o.screenWidth = w;
+      o.screenHeight = h;
+    } else {
+      error = "unknown option " + arg;
+      return std::nullopt;
+    }
+  }
+  if (!o.script.empty() && !o.headless) {
+    error = "--script needs --headless";
+    return std::nullopt;
+  }
+  if (o.headless && o.script.empty()) {
+    error = "--headless needs --script FILE";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/sdl/painter.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr std::size_t kTextCacheSize = 256;
+
+SDL_Color toSdl(const Color& c, float alpha) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+// The outline of a rounded rectangle centred on (0, 0), clockwise, `inset` units inside its edge.
+std::vector<SDL_FPoint> outline(float w, float h, float radius, float inset) {
+  std::vector<SDL_FPoint> pts;
+  const float hw = w / 2 - inset, hh = h / 2 - inset;
+  const float r = std::max(0.f, std::min({radius - inset, hw, hh}));
+  if (r <= 0.01f) return {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+  constexpr int kSteps = 8;
+  const float cx[4] = {hw - r, hw - r, -hw + r, -hw + r};
+  const float cy[4] = {-hh + r, hh - r, hh - r, -hh + r};
+  for (int corner = 0; corner < 4; ++corner) {
+    const float start = -90.f + 90.f * corner;
+    for (int i = 0; i <= kSteps; ++i) {
+      const float a = (start + 90.f * i / kSteps) * 3.14159265f / 180.f;
+      pts.push_back({cx[corner] + r * std::cos(a), cy[corner] + r * std::sin(a)});
+    }
+  }
+  return pts;
+}
+
+}  // namespace
+
+Painter::~Painter() {
+  for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
+}
+
+void Painter::draw(const DisplayObject& root, const Screen& screen) {
+  screen_ = &screen;
+  scale_ = screen.scale();
+  offX_ = screen.offsetX();
+  offY_ = screen.offsetY();
+  ++frame_;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  drawObject(root, {0, 0, 1});
+  // Texts not drawn for a while give their textures back.
+  if (texts_.size() > kTextCacheSize) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+      if (it->second.used + 2 < frame_) {
+        SDL_DestroyTexture(it->second.texture);
+        it = texts_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+void Painter::drawObject(const DisplayObject& o, Frame parent) {
+  if (!o.visible) return;
+  const float alpha = parent.alpha * std::clamp(o.alpha, 0.f, 1.f);
+  const float cx = parent.x + o.x, cy = parent.y + o.y;
+  if (auto* g = dynamic_cast<const Group*>(&o)) {
+    Frame inner{cx, cy, alpha};
+    auto* sv = dynamic_cast<const ScrollView*>(&o);
+    SDL_Rect clip;
+    if (sv) {
+      inner.y += sv->scrollY;
+      clip = {static_cast<int>(std::floor(offX_ + cx * scale_)),
+              static_cast<int>(std::floor(offY_ + cy * scale_)),
+              static_cast<int>(std::ceil(sv->width * scale_)),
+              static_cast<int>(std::ceil(sv->height * scale_))};
+      SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    for (const auto& c : g->children()) drawObject(*c, inner);
+    if (sv) SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  if (alpha <= 0) return;
+  if (auto* p = dynamic_cast<const Picture*>(&o)) drawPicture(*p, cx, cy, alpha);
+  else if (auto* r = dynamic_cast<const Rect*>(&o)) drawRect(*r, cx, cy, alpha);
+  else if (auto* t = dynamic_cast<const Text*>(&o)) drawText(*t, cx, cy, alpha);
+}
+
+void Painter::load(Picture& picture) {
+  if (picture.texture) return;
+  if (auto cached = pictures_[picture.source].lock()) {
+    picture.texture = cached;
+    return;
+  }
+  SDL_Texture* tex = IMG_LoadTexture(renderer_, picture.source.c_str());
+  if (!tex) throw AssetError("cannot decode picture " + picture.source + ": " + IMG_GetError());
+  std::shared_ptr<void> shared(tex, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
+  pictures_[picture.source] = shared;
+  picture.texture = shared;
+}
+
+void Painter::drawPicture(const Picture& p, float cx, float cy, float alpha) {
+  if (!p.texture) load(const_cast<Picture&>(p));
+  auto* tex = static_cast<SDL_Texture*>(p.texture.get());
+  const SDL_FRect dst{offX_ + (cx - p.width / 2) * scale_, offY_ + (cy - p.height / 2) * scale_,
+                      p.width * scale_, p.height * scale_};
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha * 255)));
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, p.rotation, nullptr, SDL_FLIP_NONE);
+  if (p.exposure > 0) {
+    // Brightens by adding the picture onto itself.
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::min(1.f, p.exposure * 0.3f) * alpha * 255)));
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, p.rotation, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  }
+}
+
+void Painter::drawRect(const Rect& r, float cx, float cy, float alpha) {
+  const float a = r.rotation * 3.14159265f / 180.f;
+  const float ca = std::cos(a), sa = std::sin(a);
+  auto place = [&](SDL_FPoint p) {
+    return SDL_FPoint{offX_ + (cx + p.x * ca - p.y * sa) * scale_,
+                      offY_ + (cy + p.x * sa + p.y * ca) * scale_};
+  };
+  SDL_SetRenderDrawBlendMode(renderer_, r.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  std::vector<SDL_Vertex> v;
+  const float stroke = r.stroke.a > 0 ? r.strokeWidth : 0;
+  // The fill stops at the stroke's middle, the stroke is centred on the edge.
+  const auto edge = outline(r.width, r.height, r.cornerRadius, 0);
+  if (r.fill.a > 0) {
+    const SDL_Color c = toSdl(r.fill, alpha);
+    const SDL_Vertex centre{place({0, 0}), c, {0, 0}};
+    for (std::size_t i = 0; i < edge.size(); ++i) {
+      v.push_back(centre);
+      v.push_back({place(edge[i]), c, {0, 0}});
+      v.push_back({place(edge[(i + 1) % edge.size()]), c, {0, 0}});
+    }
+  }
+  if (stroke > 0) {
+    const SDL_Color c = toSdl(r.stroke, alpha);
+    const auto outer = outline(r.width, r.height, r.cornerRadius, -stroke / 2);
+    const auto inner = outline(r.width, r.height, r.cornerRadius, stroke / 2);
+    if (outer.size() == inner.size()) {
+      for (std::size_t i = 0; i < outer.size(); ++i) {
+        const std::size_t j = (i + 1) % outer.size();
+        const SDL_Vertex o0{place(outer[i]), c, {0, 0}}, o1{place(outer[j]), c, {0, 0}};
+        const SDL_Vertex i0{place(inner[i]), c, {0, 0}}, i1{place(inner[j]), c, {0, 0}};
+        v.insert(v.end(), {o0, o1, i1, o0, i1, i0});
+      }
+    }
+  }
+  if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* Painter::textTexture(const Text& t, int& w, int& h) {
+  const int pixels = static_cast<int>(std::lround(t.size * scale_));
+  auto key = std::make_tuple(t.text, t.font, pixels);
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.used = frame_;
+    w = it->second.w;
+    h = it->second.h;
+    return it->second.texture;
+  }
+  SDL_Surface* s = fonts_.render(t.text, t.font, t.size, scale_);
+  if (!s) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+  w = s->w;
+  h = s->h;
+  SDL_FreeSurface(s);
+  if (!tex) return nullptr;
+  texts_[key] = {tex, w, h, frame_};
+  return tex;
+}
+
+void Painter::drawText(const Text& t, float cx, float cy, float alpha) {
+  int w = 0, h = 0;
+  SDL_Texture* tex = textTexture(t, w, h);
+  if (!tex) return;
+  const SDL_Color c = toSdl(t.color, alpha);
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  SDL_SetTextureBlendMode(tex, t.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  const SDL_FRect dst{offX_ + cx * scale_ - w / 2.f, offY_ + cy * scale_ - h / 2.f,
+                      static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, t.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,52 @@
+// Draws the display tree with an SDL renderer, letterboxed into the screen.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/display.h"
+#include "engine/engine.h"
+#include "engine/sdl/fonts.h"
+
+namespace engine::sdl {
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  void draw(const DisplayObject& root, const Screen& screen);
+  // Decodes a picture now (it is otherwise decoded when first drawn); throws AssetError.
+  void load(Picture& picture);
+
+ private:
+  struct Frame {
+    float x, y, alpha;
+  };
+  void drawObject(const DisplayObject& o, Frame parent);
+  void drawPicture(const Picture& p, float cx, float cy, float alpha);
+  void drawRect(const Rect& r, float cx, float cy, float alpha);
+  void drawText(const Text& t, float cx, float cy, float alpha);
+  SDL_Texture* textTexture(const Text& t, int& w, int& h);
+
+  SDL_Renderer* renderer_;
+  Fonts& fonts_;
+  const Screen* screen_ = nullptr;
+  float scale_ = 1, offX_ = 0, offY_ = 0;
+  std::map<std::string, std::weak_ptr<void>> pictures_;
+  struct TextEntry {
+    SDL_Texture* texture;
+    int w, h;
+    unsigned long long used;
+  };
+  std::map<std::tuple<std::string, Font, int>, TextEntry> texts_;
+  unsigned long long frame_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,104 @@
+#include "engine/store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+bool writeAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+Store::Loaded Store::load(const std::string& name) const {
+  Loaded out;
+  const auto path = folder_ / name;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return out;
+  const auto size = std::filesystem::file_size(path, ec);
+  out.found = Found::Unusable;
+  if (ec) {
+    out.problem = "cannot be read";
+    return out;
+  }
+  if (size > kMaxFileBytes) {
+    out.problem = "too large";
+    return out;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in && !in.eof()) {
+    out.problem = "cannot be read";
+    return out;
+  }
+  bool tooDeep = false;
+  auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > kMaxDepth) tooDeep = true;
+    return !tooDeep;
+  };
+  try {
+    out.record = nlohmann::json::parse(text.str(), limit);
+  } catch (const nlohmann::json::exception& e) {
+    out.problem = tooDeep ? "nested too deep" : "not JSON";
+    return out;
+  }
+  if (tooDeep) {
+    out.problem = "nested too deep";
+    return out;
+  }
+  out.found = Found::Record;
+  return out;
+}
+
+bool Store::save(const std::string& name, const nlohmann::json& record) const {
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  const auto path = folder_ / name;
+  const auto temp = folder_ / (name + ".tmp");
+  std::string text;
+  try {
+    text = record.dump(2);
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
+  text += '\n';
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  syncFolder(folder_);
+  return true;
+}
+
+void Store::setAside(const std::string& name) const {
+  std::error_code ec;
+  std::filesystem::copy_file(folder_ / name, folder_ / (name + ".bad"),
+                             std::filesystem::copy_options::overwrite_existing, ec);
+}
+
+}  // namespace engine

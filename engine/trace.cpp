@@ -1,0 +1,11 @@
+#include "engine/trace.h"
+
+namespace engine {
+
+void Trace::line(std::string_view text) {
+  if (!out_) return;
+  std::fwrite(text.data(), 1, text.size(), out_);
+  std::fputc('\n', out_);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "menus/levels.h"
+
+#include "menus/artassets.h"
+
+namespace menus {
+
+void Levels::showBefore() {
+  auto& g = app_.globals;
+  view().clear();
+  starting_ = waiting_ = false;
+  auto background = getBackground(app_, "assets/Level_Background.jpg");
+  auto panel = std::make_shared<engine::ScrollView>(400, 300, 400, 500);
+  panel->name = "levelPanel";
+  panel->x = 80;
+  panel->y = 10;
+  auto back = getBackIcon(app_, 50, g._hH, [this] { app_.scenes().gotoScene("menu"); });
+  panel->insert(getPack1LevelButtons(app_, [this](int level) { startFirstPack(level); }));
+  panel->insert(getPack2LevelButtons(app_, [this](int level) { startSecondPack(level); }));
+  view().insert(background);
+  view().insert(panel);
+  view().insert(back);
+}
+
+void Levels::showAfter() { app_.globals.solved.clearAll(); }
+
+void Levels::hideAfter() {
+  app_.stash.cancelAllTransitions();
+  app_.stash.cancelAllTimers();
+  if (waiting_) app_.globals.loadingScreen->visible = false;
+  starting_ = waiting_ = false;
+}
+
+void Levels::startFirstPack(int level) {
+  if (starting_) return;
+  starting_ = waiting_ = true;
+  app_.globals.loadingScreen->visible = true;
+  app_.globals.levelInPlay = level;
+  shell::App& app = app_;
+  app_.stash.registerTimer("WTA", app_.engine.clock.after(500, [this, &app, level] {
+    waiting_ = false;
+    app.scenes().gotoScene("level" + std::to_string(level));
+  }));
+}
+
+void Levels::startSecondPack(int level) {
+  if (starting_) return;
+  starting_ = true;
+  app_.globals.levelInPlay = level;
+  app_.scenes().gotoScene("level" + std::to_string(level));
+}
+
+}  // namespace menus

@@ -1,0 +1,99 @@
+#include "shell/gamesettings.h"
+
+#include <limits>
+
+namespace shell {
+
+namespace {
+
+using nlohmann::json;
+
+bool rating(const std::string& s) { return s == "No" || s == "Yes" || s == "Never"; }
+
+}  // namespace
+
+GameSettings GameSettings::defaults() {
+  GameSettings s;
+  s.soundOn = true;
+  s.levelData.assign(kLevelCount, LevelRecord{});
+  for (int level : {1, 9, 10}) s.levelData[level - 1].open = true;
+  s.latesthighlight = "Quillmarsh : Find the way out";
+  s.ratedUsOnAppStore = "No";
+  s.ratedUsCount = 0;
+  return s;
+}
+
+GameSettings GameSettings::fromJson(const json& record) {
+  GameSettings s = defaults();
+  if (!record.is_object()) return s;
+  for (const auto& [key, value] : record.items()) {
+    if (key == "soundOn") {
+      if (value.is_boolean()) s.soundOn = value.get<bool>();
+    } else if (key == "latesthighlight") {
+      if (value.is_string()) s.latesthighlight = value.get<std::string>();
+    } else if (key == "ratedUsOnAppStore") {
+      if (value.is_string() && rating(value.get<std::string>()))
+        s.ratedUsOnAppStore = value.get<std::string>();
+    } else if (key == "ratedUsCount") {
+      if (value.is_number_integer() && value.get<long long>() >= 0 &&
+          value.get<long long>() <= std::numeric_limits<int>::max())
+        s.ratedUsCount = static_cast<int>(value.get<long long>());
+    } else if (key == "levelData") {
+      if (!value.is_array()) continue;
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        const json& element = value[i];
+        if (i >= static_cast<std::size_t>(kLevelCount)) {
+          s.laterLevels.push_back(element);
+          continue;
+        }
+        if (!element.is_object()) continue;
+        LevelRecord& r = s.levelData[i];
+        for (const auto& [k, v] : element.items()) {
+          if (k != "open") r.extra[k] = v;
+          else if (v.is_boolean()) r.open = v.get<bool>();
+        }
+      }
+    } else {
+      s.extra[key] = value;
+    }
+  }
+  return s;
+}
+
+json GameSettings::toJson() const {
+  json out = extra;
+  json levels = json::array();
+  for (const auto& r : levelData) {
+    json element = r.extra;
+    element["open"] = r.open;
+    levels.push_back(std::move(element));
+  }
+  for (const auto& later : laterLevels) levels.push_back(later);
+  out["soundOn"] = soundOn;
+  out["levelData"] = std::move(levels);
+  out["latesthighlight"] = latesthighlight;
+  out["ratedUsOnAppStore"] = ratedUsOnAppStore;
+  out["ratedUsCount"] = ratedUsCount;
+  return out;
+}
+
+void SettingsFile::loadOrCreate() {
+  auto loaded = store_.load(kSettingsFile);
+  if (loaded.found == engine::Store::Found::Record && !loaded.record.is_object())
+    loaded.found = engine::Store::Found::Unusable;
+  if (loaded.found == engine::Store::Found::Record) {
+    record = GameSettings::fromJson(loaded.record);
+    return;
+  }
+  // First launch, or a file nothing can be made of: the player's old file is kept aside.
+  if (loaded.found == engine::Store::Found::Unusable) store_.setAside(kSettingsFile);
+  record = GameSettings::defaults();
+  save();
+}
+
+void SettingsFile::save() {
+  trace_.line(std::string("save ") + kSettingsFile);
+  store_.save(kSettingsFile, record.toJson());
+}
+
+}  // namespace shell

@@ -1,0 +1,59 @@
+// The settings: the only state that survives a restart. One record, saved whole as
+// "settings.json" right after each change that matters.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store.h"
+#include "engine/trace.h"
+
+namespace shell {
+
+inline constexpr const char* kSettingsFile = "settings.json";
+inline constexpr int kLevelCount = 10;
+
+struct LevelRecord {
+  bool open = false;
+  nlohmann::json extra = nlohmann::json::object();  // keys of the record other than "open"
+};
+
+struct GameSettings {
+  bool soundOn = true;
+  std::vector<LevelRecord> levelData;  // always ten: element k - 1 is level k
+  nlohmann::json laterLevels = nlohmann::json::array();  // records past the tenth, kept as found
+  std::string latesthighlight;
+  std::string ratedUsOnAppStore;
+  int ratedUsCount = 0;
+  nlohmann::json extra = nlohmann::json::object();  // keys the game does not know, kept as found
+
+  // Levels 1, 9 and 10 open, sound on, the rating prompt not answered yet.
+  static GameSettings defaults();
+  // Reads a stored record key by key: a key that is missing or of the wrong type, and a level
+  // record that is missing or malformed, reads as its default. `record` must be an object.
+  static GameSettings fromJson(const nlohmann::json& record);
+  nlohmann::json toJson() const;
+};
+
+// The settings record with its place in the store.
+class SettingsFile {
+ public:
+  SettingsFile(engine::Store& store, engine::Trace& trace) : store_(store), trace_(trace) {}
+
+  GameSettings record;
+
+  // Loads "settings.json", or on a first launch sets the defaults and saves them at once. A file
+  // that cannot be used is kept as "settings.json.bad" and treated as missing.
+  void loadOrCreate();
+  // Writes the whole record. A failed write is not reported: the record stays as changed and is
+  // written whole at the next save.
+  void save();
+
+ private:
+  engine::Store& store_;
+  engine::Trace& trace_;
+};
+
+}  // namespace shell
