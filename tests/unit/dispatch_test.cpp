@@ -78,12 +78,13 @@ TEST(Dispatch, GroupOffsetsMoveChildren) {
   s.root->insert(group);
   s.box("key", 165, 115, 57, 57, true, group);
   s.input.touch(Phase::Began, 165, 115);
-  EXPECT_TRUE(s.log.empty());
+  EXPECT_TRUE(s.log.empty()) << "parked off-screen";
   group->x = 0;
+  // No touch focus: the touch ends on whatever lies under its end point by then.
   s.input.touch(Phase::Ended, 165, 115);
-  EXPECT_TRUE(s.log.empty()) << "an ended phase with no touch down is ignored";
-  s.input.touch(Phase::Began, 165, 115);
-  EXPECT_EQ(s.log, (std::vector<std::string>{"key began"}));
+  EXPECT_EQ(s.log, (std::vector<std::string>{"key ended"}));
+  s.input.touch(Phase::Ended, 165, 115);
+  EXPECT_EQ(s.log.size(), 1u) << "an ended phase with no touch down is ignored";
 }
 
 TEST(Dispatch, TapsGoOnlyToTapHandlersAndTouchesOnlyToTouchHandlers) {
@@ -139,10 +140,11 @@ TEST(Dispatch, ScrollViewKeepsATouchOnceItMovesAndClampsItsContent) {
   s.input.touch(Phase::Moved, 180, 75);
   s.input.touch(Phase::Moved, 180, 25);
   s.input.touch(Phase::Ended, 180, 25);
-  EXPECT_EQ(s.log, (std::vector<std::string>{"button began", "button moved"}));
+  EXPECT_EQ(s.log, (std::vector<std::string>{"button began"}));
   EXPECT_FLOAT_EQ(panel->scrollY, -100);
 
   s.input.touch(Phase::Began, 200, 300);
+  s.input.touch(Phase::Moved, 200, 250);
   s.input.touch(Phase::Moved, 200, -200);
   s.input.touch(Phase::Ended, 200, -200);
   EXPECT_FLOAT_EQ(panel->scrollY, -200) << "clamped to the content's end";

@@ -1,0 +1,234 @@
+// The content area on screens of every shape, scenes and their events, alerts, addresses.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/alerts.h"
+#include "engine/engine.h"
+#include "engine/headless/script.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+
+using namespace engine;
+
+TEST(Screen, LetterboxScaleAndScreenOrigin) {
+  struct Case {
+    int w, h;
+    float scale, originX, originY;
+    bool dense;
+  };
+  const Case cases[] = {
+      {480, 320, 1, 0, 0, false},       {960, 640, 2, 0, 0, true},
+      {1136, 640, 2, -44, 0, true},     {1920, 1080, 3.375f, -44.4444f, 0, true},
+      {1024, 768, 2.1333f, 0, -20, true}, {600, 400, 1.25f, 0, 0, false},
+      {624, 416, 1.3f, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    s.pixelWidth = c.w;
+    s.pixelHeight = c.h;
+    EXPECT_NEAR(s.scale(), c.scale, 1e-3) << c.w << "x" << c.h;
+    EXPECT_NEAR(s.originX(), c.originX, 1e-3) << c.w << "x" << c.h;
+    EXPECT_NEAR(s.originY(), c.originY, 1e-3) << c.w << "x" << c.h;
+    EXPECT_EQ(s.dense(), c.dense) << c.w << "x" << c.h;
+    float x, y;
+    s.toContent(0, 0, x, y);
+    EXPECT_NEAR(x, c.originX, 1e-3);
+    EXPECT_NEAR(y, c.originY, 1e-3);
+  }
+}
+
+namespace {
+
+struct Logged : Scene {
+  Logged(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+  void create() override { log.push_back(name + " create"); }
+  void showBefore() override { log.push_back(name + " show before"); }
+  void showAfter() override { log.push_back(name + " show after"); }
+  void hideBefore() override { log.push_back(name + " hide before"); }
+  void hideAfter() override { log.push_back(name + " hide after"); }
+  void destroy() override { log.push_back(name + " destroy"); }
+  std::string name;
+  std::vector<std::string>& log;
+};
+
+}  // namespace
+
+TEST(Scenes, EventsRunInTheOrderOfAChange) {
+  std::vector<std::string> log;
+  SceneRegistry registry;
+  for (const char* n : {"a", "b"})
+    registry.add(n, [n, &log] { return std::make_unique<Logged>(n, log); });
+  Group layer;
+  SceneManager scenes(registry, layer, [&](const std::string& n) { log.push_back("scene " + n); });
+  scenes.gotoScene("a");
+  scenes.gotoScene("b");
+  scenes.gotoScene("a");
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "a create", "a show before", "scene a", "a show after",
+                     "a hide before", "b create", "b show before", "a hide after", "scene b",
+                     "b show after",
+                     // a still exists: it is shown again, not created again
+                     "b hide before", "a show before", "b hide after", "scene a", "a show after"}));
+  log.clear();
+  scenes.removeHidden();
+  EXPECT_EQ(log, (std::vector<std::string>{"b destroy"}));
+  EXPECT_FALSE(scenes.exists("b"));
+  EXPECT_EQ(scenes.current(), "a");
+  EXPECT_THROW(scenes.gotoScene("nowhere"), std::runtime_error);
+}
+
+TEST(Scenes, OnlyTheCurrentSceneIsVisible) {
+  std::vector<std::string> log;
+  SceneRegistry registry;
+  for (const char* n : {"a", "b"})
+    registry.add(n, [n, &log] { return std::make_unique<Logged>(n, log); });
+  Group layer;
+  SceneManager scenes(registry, layer, {});
+  scenes.gotoScene("a");
+  Scene* a = scenes.currentScene();
+  scenes.gotoScene("b");
+  EXPECT_FALSE(a->view().visible);
+  EXPECT_TRUE(scenes.currentScene()->view().visible);
+}
+
+namespace {
+
+struct Services_ : ::testing::Test {
+  struct Recorder : Platform {
+    void openAddress(const std::string& a) override { opened.push_back(a); }
+    void exitApp() override { exited = true; }
+    std::vector<std::string> opened;
+    bool exited = false;
+  } platform;
+  Trace trace;
+};
+
+}  // namespace
+
+TEST_F(Services_, PopUpsAreAddressesWithEveryFieldPercentEncoded) {
+  Services s(platform, trace, "Linux");
+  s.newMail("Game Recommendation", " - https://a.b/c?id=x&y=1 - ü");
+  s.newSms("a b&c");
+  EXPECT_EQ(platform.opened[0],
+            "mailto:?subject=Game%20Recommendation&body=%20-%20https%3A%2F%2Fa.b%2Fc%3Fid%3Dx%26y%3D1%20-%20%C3%BC");
+  EXPECT_EQ(platform.opened[1], "sms:?body=a%20b%26c");
+}
+
+TEST_F(Services_, TheStorePageFollowsThePlatform) {
+  EXPECT_EQ(Services(platform, trace, "iPhone OS").storePage("123", "com.x"),
+            "itms-apps://itunes.apple.com/app/id123");
+  EXPECT_EQ(Services(platform, trace, "Android").storePage("123", "com.x"),
+            "market://details?id=com.x");
+  EXPECT_EQ(Services(platform, trace, "Linux").storePage("123", "com.x"),
+            "https://play.google.com/store/apps/details?id=com.x");
+}
+
+namespace {
+
+struct AlertsTest : ::testing::Test {
+  GroupPtr root = std::make_shared<Group>();
+  GroupPtr layer = std::make_shared<Group>();
+  Input input{root};
+  Trace trace;
+  Alerts alerts{layer, input, trace, 480, 320};
+  std::vector<std::string> answers;
+  AlertsTest() { root->insert(layer); }
+  void ask(const std::string& title, std::vector<std::string> buttons) {
+    alerts.show({title, "message", std::move(buttons),
+                 [this, title](int b) { answers.push_back(title + " " + std::to_string(b)); }});
+  }
+};
+
+}  // namespace
+
+TEST_F(AlertsTest, AnAlertAskedForWhileAnotherIsOpenWaitsItsTurn) {
+  ask("first", {"Yes", "No"});
+  ask("second", {"OK"});
+  ASSERT_TRUE(alerts.isOpen());
+  EXPECT_EQ(alerts.current()->title, "first");
+  EXPECT_FALSE(alerts.pressLabel("Maybe"));
+  EXPECT_TRUE(alerts.pressLabel("No"));
+  EXPECT_EQ(alerts.current()->title, "second");
+  EXPECT_TRUE(alerts.dismiss());
+  EXPECT_FALSE(alerts.isOpen());
+  EXPECT_FALSE(alerts.dismiss());
+  EXPECT_EQ(answers, (std::vector<std::string>{"first 2", "second 0"}));
+}
+
+TEST_F(AlertsTest, TouchesReachOnlyTheDialogAndItsButtonsAnswer) {
+  int behind = 0;
+  auto view = std::make_shared<Rect>(480, 320);
+  view->x = 240;
+  view->y = 160;
+  view->onTouch = [&](const Touch&) {
+    ++behind;
+    return true;
+  };
+  root->insert(view);
+  root->insert(layer);  // the alert layer on top
+  ask("Main Menu", {"No, Thanks", "Yes"});
+  // Far from the dialog, over the view: swallowed by the dialog's veil.
+  input.touch(Phase::Began, 10, 10);
+  input.touch(Phase::Ended, 10, 10);
+  EXPECT_EQ(behind, 0);
+  EXPECT_TRUE(alerts.isOpen());
+  // The second button, found where the dialog drew it.
+  auto button = std::find_if(layer->children().begin(), layer->children().end(),
+                             [](const ObjectPtr& o) { return o->name == "Yes"; });
+  ASSERT_NE(button, layer->children().end());
+  input.touch(Phase::Began, (*button)->x, (*button)->y);
+  input.touch(Phase::Ended, (*button)->x, (*button)->y);
+  EXPECT_EQ(answers, (std::vector<std::string>{"Main Menu 2"}));
+  input.touch(Phase::Began, 10, 10);
+  EXPECT_EQ(behind, 1) << "closed: touches reach the scene again";
+}
+
+TEST(Script, LinesAndTheirErrors) {
+  using K = headless::Command::Kind;
+  struct Case {
+    const char* line;
+    bool command;
+    const char* error;  // the start of the error, "" for none
+  };
+  const Case cases[] = {
+      {"", false, ""},
+      {"   # a comment", false, ""},
+      {"tap 240 150", true, ""},
+      {"tap 12.5 -3", true, ""},
+      {"press 1 2", true, ""},
+      {"release 1 2", true, ""},
+      {"wait 600", true, ""},
+      {"key back", true, ""},
+      {"answer No, Thanks", true, ""},
+      {"dismiss", true, ""},
+      {"shot a.png", true, ""},
+      {"dump", true, ""},
+      {"tap 240", false, "tap wants two numbers"},
+      {"tap x 3", false, "bad number"},
+      {"tap 1e999 3", false, "bad number"},
+      {"tap nan 3", false, "bad number"},
+      {"wait -5", false, "wait wants"},
+      {"wait 1.5", false, "wait wants"},
+      {"wait", false, "wait wants"},
+      {"answer", false, "answer wants"},
+      {"dump now", false, "dump takes no"},
+      {"jump 1 2", false, "unknown command"},
+  };
+  for (const auto& c : cases) {
+    const auto l = headless::parseLine(c.line, 7);
+    EXPECT_EQ(l.command.has_value(), c.command) << c.line;
+    EXPECT_EQ(l.error.rfind(c.error, 0), 0u) << c.line << " -> " << l.error;
+  }
+  const auto answer = headless::parseLine("answer  No, Thanks ", 1);
+  EXPECT_EQ(answer.command->kind, K::Answer);
+  EXPECT_EQ(answer.command->text, "No, Thanks");
+  const auto tap = headless::parseLine("tap 12.5 -3", 1);
+  EXPECT_FLOAT_EQ(tap.command->x, 12.5f);
+  EXPECT_FLOAT_EQ(tap.command->y, -3);
+  const auto lines = headless::parseScript("dump\n\n# x\nwait 5\n");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[3].number, 4);
+}
