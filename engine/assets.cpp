@@ -25,7 +25,8 @@ std::string Assets::picturePath(const std::string& file) const {
 
 std::string Assets::path(const std::string& file) const {
   auto p = locate(file);
-  if (!std::filesystem::is_regular_file(p)) throw AssetError("missing asset file " + p.string());
+  if (!std::filesystem::is_regular_file(p))
+    throw AssetError("missing file " + file + " (looked for " + p.string() + ")");
   return p.string();
 }
 
