@@ -22,6 +22,7 @@ struct Options {
   std::string shotsDir = ".";
   std::optional<std::string> assetsDir;
   bool trace = false;  // a window prints the trace too
+  bool showHotspots = false;
   bool help = false, version = false;
 };
 

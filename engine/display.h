@@ -6,6 +6,7 @@
 // runs inside events, and the backends draw again after every event.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -102,6 +103,9 @@ class Picture : public DisplayObject {
   const std::string source;
   float width, height;
   std::shared_ptr<void> texture;  // the backend's decoded picture, filled when first drawn
+  // Rectangles (x1, x2, y1, y2, in the parent's coordinates) outlined over the picture when the
+  // game runs with --show-hotspots.
+  std::vector<std::array<float, 4>> outlines;
 };
 
 class Rect : public DisplayObject {

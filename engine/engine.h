@@ -57,6 +57,7 @@ class Engine {
   Services services;
   Audio& audio;
   std::unique_ptr<SceneManager> scenes;  // made by installScenes
+  bool showHotspots = false;             // --show-hotspots: outline every hotspot on its view
 
   void installScenes(SceneRegistry registry);
 

@@ -9,7 +9,8 @@ std::string usage(const std::string& program) {
   std::ostringstream out;
   out << "usage: " << program
       << " [--headless --script FILE] [--data-dir DIR] [--screen WxH]\n"
-         "       [--platform NAME] [--shots DIR] [--assets DIR] [--trace] [--help] [--version]\n"
+         "       [--platform NAME] [--shots DIR] [--assets DIR] [--trace] [--show-hotspots]\n"
+         "       [--help] [--version]\n"
          "\n"
          "  --headless        no window, no audio device, a virtual clock driven by the script\n"
          "  --script FILE     the scenario to run headless (- reads standard input)\n"
@@ -18,7 +19,8 @@ std::string usage(const std::string& program) {
          "  --platform NAME   the platform the game's rules see (Android, iPhone OS, ...)\n"
          "  --shots DIR       where the script's shot command writes its pictures\n"
          "  --assets DIR      the baked assets folder (default: assets next to the program)\n"
-         "  --trace           in a window, print the trace of observable effects too\n";
+         "  --trace           in a window, print the trace of observable effects too\n"
+         "  --show-hotspots   outline every hotspot of the rooms' pictures\n";
   return out.str();
 }
 
@@ -39,6 +41,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.headless = true;
     } else if (arg == "--trace") {
       o.trace = true;
+    } else if (arg == "--show-hotspots") {
+      o.showHotspots = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {

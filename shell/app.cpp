@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "levels/placeholder.h"
+#include "levels/rooms.h"
 #include "menus/levels.h"
 #include "menus/menu.h"
 #include "shell/links.h"
@@ -48,9 +48,7 @@ void App::start() {
   engine::SceneRegistry registry;
   registry.add("menu", [this] { return std::make_unique<menus::Menu>(*this); });
   registry.add("levels", [this] { return std::make_unique<menus::Levels>(*this); });
-  for (int level = 1; level <= kLevelCount; ++level)
-    registry.add("level" + std::to_string(level),
-                 [this, level] { return std::make_unique<levels::Placeholder>(*this, level); });
+  levels::addRooms(registry, *this);
   engine.installScenes(std::move(registry));
   engine.scenes->gotoScene("menu");
 }

@@ -293,6 +293,7 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
         Engine engine(screen, assets, options->dataDir.value_or(defaultDataDir(info)),
                       options->platform.value_or(systemPlatformName()), platform, mixer,
                       headless || options->trace ? stdout : nullptr);
+        engine.showHotspots = options->showHotspots;
         setTextMeasure([&fonts, &engine](const std::string& t, Font f, float size) {
           return fonts.measure(t, f, size, engine.screen.scale());
         });

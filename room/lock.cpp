@@ -1,0 +1,196 @@
+#include "room/lock.h"
+
+#include <stdexcept>
+
+namespace room {
+
+namespace {
+
+std::vector<std::string> letters() {
+  std::vector<std::string> out;
+  for (char c = 'A'; c <= 'Z'; ++c) out.emplace_back(1, c);
+  return out;
+}
+
+std::vector<std::string> digits() {
+  std::vector<std::string> out;
+  for (char c = '0'; c <= '9'; ++c) out.emplace_back(1, c);
+  return out;
+}
+
+std::shared_ptr<engine::Rect> cellSquare(float x, float y, float radius) {
+  auto r = std::make_shared<engine::Rect>(50, 50, radius);
+  r->x = x;
+  r->y = y;
+  r->fill = {0, 0, 0, 1};
+  r->stroke = kCellStroke;
+  r->strokeWidth = 2;
+  r->additive = true;
+  return r;
+}
+
+}  // namespace
+
+const std::vector<engine::Color> kColourList = {
+    {0, 0, 0, 1}, {0, 1, 0, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 1, 1}};
+const std::vector<engine::Color> kWordColourList = {
+    {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 1, 1, 1}, {0.2f, 0.4f, 0.8f, 1}, {1, 0, 1, 1}};
+const std::vector<std::string> kLetters = letters();
+const std::vector<std::string> kDigits = digits();
+
+engine::DisplayObject& Cell::shape() const {
+  if (square) return *square;
+  return *text;
+}
+
+void Cell::show() {
+  switch (kind) {
+    case Kind::Colour: square->fill = kColourList[listPos - 1]; break;
+    case Kind::Picture:
+      for (std::size_t i = 0; i < pictures.size(); ++i)
+        pictures[i]->visible = listPos >= 2 && static_cast<int>(i) == listPos - 2;
+      break;
+    case Kind::Text: text->text = values[listPos - 1]; break;
+    case Kind::ColourWord: text->color = kWordColourList[listPos - 1]; break;
+  }
+}
+
+CombinationLock::CombinationLock(shell::App& app, std::string flag)
+    : app_(app), flag_(std::move(flag)) {
+  group->visible = false;
+  (void)app_.globals.solved[flag_];  // a flag that does not exist is a mistake in the room
+}
+
+void CombinationLock::addBackground(float x, float y) {
+  auto bg = app_.engine.newPicture("assets/screen.png", 320, 225);
+  bg->x = x;
+  bg->y = y;
+  group->insert(bg);
+}
+
+std::shared_ptr<engine::Text> CombinationLock::addLabel(const std::string& text, float x, float y,
+                                                        float size, engine::Color color,
+                                                        bool additive, const std::string& name) {
+  auto label = std::make_shared<engine::Text>(text, engine::Font::Bold, size);
+  label->name = name;
+  label->x = x;
+  label->y = y;
+  label->color = color;
+  label->additive = additive;
+  group->insert(label);
+  return label;
+}
+
+Cell& CombinationLock::add(std::unique_ptr<Cell> cell) {
+  Cell& c = *cell;
+  c.shape().name = c.name;
+  group->insert(c.square ? engine::ObjectPtr(c.square) : engine::ObjectPtr(c.text));
+  // Cells react to taps only, so the touch itself goes on to the view beneath.
+  c.shape().onTap = [this, &c](const engine::Tap&) {
+    tap(c);
+    return true;
+  };
+  cells_.push_back(std::move(cell));
+  return c;
+}
+
+Cell& CombinationLock::addColourCell(const std::string& name, float x, float y) {
+  auto c = std::make_unique<Cell>(Cell{Cell::Kind::Colour, name, 1, 5, cellSquare(x, y, 10), {}, {}, {}});
+  return add(std::move(c));
+}
+
+Cell& CombinationLock::addPictureCell(const std::string& name, float x, float y,
+                                      const std::vector<std::string>& pictures) {
+  auto c = std::make_unique<Cell>(Cell{Cell::Kind::Picture, name, 1,
+                                       static_cast<int>(pictures.size()) + 1, cellSquare(x, y, 0),
+                                       {}, {}, {}});
+  for (const auto& file : pictures) {
+    auto p = app_.engine.newPicture(file, 50, 50);
+    p->x = x;
+    p->y = y;
+    p->visible = false;
+    c->pictures.push_back(p);
+  }
+  return add(std::move(c));
+}
+
+void CombinationLock::addCellPictures() {
+  for (const auto& c : cells_)
+    for (const auto& p : c->pictures) group->insert(p);
+}
+
+Cell& CombinationLock::addTextCell(const std::string& name, float x, float y, float size,
+                                   const std::vector<std::string>& values, engine::Color color,
+                                   bool additive) {
+  auto t = std::make_shared<engine::Text>("*", engine::Font::Bold, size);
+  t->x = x;
+  t->y = y;
+  t->color = color;
+  t->additive = additive;
+  auto c = std::make_unique<Cell>(
+      Cell{Cell::Kind::Text, name, 0, static_cast<int>(values.size()), nullptr, t, {}, values});
+  return add(std::move(c));
+}
+
+Cell& CombinationLock::addColourWordCell(const std::string& name, float x, float y,
+                                         const std::string& word) {
+  auto t = std::make_shared<engine::Text>(word, engine::Font::Bold, 30);
+  t->x = x;
+  t->y = y;
+  t->additive = true;
+  auto c = std::make_unique<Cell>(Cell{Cell::Kind::ColourWord, name, 0, 5, nullptr, t, {}, {}});
+  return add(std::move(c));
+}
+
+void CombinationLock::solveWith(std::vector<int> positions) {
+  solution_ = std::move(positions);
+  pair_ = false;
+}
+
+void CombinationLock::solveWithPair(int p, int q) {
+  solution_ = {p, q};
+  pair_ = true;
+}
+
+bool CombinationLock::solved() const {
+  if (solution_.size() != cells_.size()) return false;
+  if (pair_) {
+    const int a = cells_[0]->listPos, b = cells_[1]->listPos;
+    return (a == solution_[0] && b == solution_[1]) || (a == solution_[1] && b == solution_[0]);
+  }
+  for (std::size_t i = 0; i < cells_.size(); ++i)
+    if (cells_[i]->listPos != solution_[i]) return false;
+  return true;
+}
+
+void CombinationLock::tap(Cell& c) {
+  if (++c.listPos > c.positions) c.listPos = 1;
+  c.show();
+  app_.globals.solved[flag_] = solved();
+}
+
+Cell& CombinationLock::cell(const std::string& name) {
+  for (auto& c : cells_)
+    if (c->name == name) return *c;
+  throw std::out_of_range("no cell named " + name);
+}
+
+std::shared_ptr<engine::Picture> makeOkButton(shell::App& app, float x) {
+  auto ok = app.engine.newPicture("assets/ok.png", 40, 40);
+  ok->name = "okButton";
+  ok->x = x;
+  ok->y = 220;
+  ok->visible = false;
+  return ok;
+}
+
+std::shared_ptr<engine::Text> makeRevealLabel(const std::string& text, float x, float y,
+                                              float size) {
+  auto label = std::make_shared<engine::Text>(text, engine::Font::Bold, size);
+  label->x = x;
+  label->y = y;
+  label->visible = false;
+  return label;
+}
+
+}  // namespace room

@@ -1,0 +1,333 @@
+#include "room/room.h"
+
+#include <algorithm>
+
+namespace room {
+
+using engine::Phase;
+using engine::Touch;
+
+PicturePtr getView(shell::App& app, const std::string& file, bool visible, float width,
+                   float height) {
+  auto v = app.engine.newPicture(file, width, height);
+  v->x = app.globals._hW;
+  v->y = app.globals._hH;
+  v->visible = visible;
+  return v;
+}
+
+// ---- life ----
+
+void Room::create() {
+  g.check = 0;
+  setUp();
+  gate_ = true;
+}
+
+void Room::showBefore() {
+  briefcase_ = getBriefcase();
+  homeKey_ = app.engine.newPicture("assets/homeicon.png", 57, 57);
+  homeKey_->name = "homeKey";
+  homeKey_->x = 28 + app.originX();
+  homeKey_->y = 28 + app.originY();
+  zoomoutKey_ = app.engine.newPicture("assets/backicon.png", 57, 57);
+  zoomoutKey_->name = "zoomoutKey";
+  zoomoutKey_->rotation = -90;
+  zoomoutKey_->x = 28 + app.originX();
+  zoomoutKey_->y = g._H - 58;
+  build();
+  put(briefcase_->group);
+  if (deselectAll_.empty())
+    for (const auto& it : briefcase_->items) deselectAll_.push_back(it.name);
+  if (app.engine.showHotspots) markHotspots();
+}
+
+void Room::showAfter() {
+  app.scenes().removeHidden();
+  g.loadingScreen->visible = false;
+  auto attach = [this](engine::DisplayObject& o, engine::TouchHandler h) {
+    o.onTouch = std::move(h);
+    attached_.push_back(&o);
+  };
+  for (const auto& it : briefcase_->items) {
+    engine::DisplayObject* icon = it.icon.get();
+    attach(*icon, [this, icon](const Touch& t) { return onItem(*icon, t); });
+  }
+  for (auto* o : {briefcase_->button.get(), briefcase_->helpIcon.get()})
+    attach(*o, [this, o](const Touch& t) { return onItem(*o, t); });
+  for (const auto& table : tables_)
+    for (const auto& v : table.views) {
+      engine::DisplayObject* view = v.get();
+      const Table* tbl = &table;
+      attach(*view, [this, tbl, view](const Touch& t) { return runTable(*tbl, *view, t); });
+    }
+  for (const auto& it : briefcase_->items)
+    if (it.closeUp) attach(*it.closeUp, [this](const Touch& t) { return onCloseUp(t); });
+  for (const auto& ok : okButtons_) {
+    const OkButton* b = &ok;
+    attach(*ok.button, [this, b](const Touch& t) {
+      if (t.phase == Phase::Ended && gate_) {
+        app.sfx.playTouchSound();
+        if (g.solved[b->lock->flag()]) b->progress();
+      }
+      return true;
+    });
+  }
+  if (exitView_) attach(*exitView_, [this](const Touch& t) { return onExit(t); });
+  for (auto* key : {homeKey_.get(), zoomoutKey_.get()})
+    attach(*key, [this, key](const Touch& t) { return onNavigationKey(*key, t); });
+}
+
+void Room::hideAfter() {
+  detachHandlers();
+  app.stash.cancelAllTransitions();
+  app.stash.cancelAllTimers();
+}
+
+void Room::destroy() {
+  detachHandlers();
+  tables_.clear();
+  okButtons_.clear();
+  hideAllMembers_.clear();
+  briefcase_.reset();
+  numPadGroup.reset();
+  mainRoom.reset();
+  exitView_.reset();
+  homeKey_.reset();
+  zoomoutKey_.reset();
+  view().clear();
+}
+
+void Room::detachHandlers() {
+  for (auto* o : attached_) o->onTouch = nullptr;
+  attached_.clear();
+}
+
+void Room::report(nlohmann::json& dump) const {
+  dump["gate"] = gate_;
+  dump["briefcase"] = briefcase_ ? nlohmann::json(briefcase_->status) : nlohmann::json();
+  dump["items"] = briefcase_ ? briefcase_->report() : nlohmann::json::array();
+  dump["keypad"] = numPadGroup ? numPadGroup->report() : nlohmann::json();
+}
+
+// ---- building ----
+
+void Room::put(const engine::ObjectPtr& element) { view().insert(element); }
+
+void Room::putNavigationKeys() {
+  put(zoomoutKey_);
+  put(homeKey_);
+}
+
+void Room::on(std::initializer_list<PicturePtr> views, std::vector<HotspotRow> table) {
+  tables_.push_back({views, std::move(table)});
+}
+
+void Room::exitOn(const PicturePtr& openDoor) { exitView_ = openDoor; }
+
+void Room::okButton(const PicturePtr& button, const CombinationLock& lock, Effect progress) {
+  okButtons_.push_back({button, &lock, std::move(progress)});
+}
+
+// Outlines every hotspot on the view it belongs to, for checking the art against the tables.
+void Room::markHotspots() {
+  for (const auto& table : tables_)
+    for (const auto& v : table.views)
+      for (const auto& row : table.rows)
+        v->outlines.push_back({row.area.x1, row.area.x2, row.area.y1, row.area.y2});
+  if (exitView_) exitView_->outlines.push_back({kExit.x1, kExit.x2, kExit.y1, kExit.y2});
+}
+
+// ---- effects ----
+
+Effect Room::goTo(PicturePtr target) {
+  return [this, target] {
+    if (acting) acting->visible = false;
+    target->visible = true;
+  };
+}
+
+Effect Room::goTo(Location& location) {
+  return [this, &location] {
+    if (acting) acting->visible = false;
+    location.view->visible = true;
+  };
+}
+
+Effect Room::show(std::vector<engine::ObjectPtr> elements) {
+  return [elements = std::move(elements)] {
+    for (const auto& e : elements) e->visible = true;
+  };
+}
+
+Effect Room::hide(std::vector<engine::ObjectPtr> elements) {
+  return [elements = std::move(elements)] {
+    for (const auto& e : elements) e->visible = false;
+  };
+}
+
+Effect Room::repoint(Location& location, PicturePtr target) {
+  return [&location, target] { location.view = target; };
+}
+
+Effect Room::pickUp(const std::string& item) {
+  return [this, item] { briefcase_->item(item).icon->visible = true; };
+}
+
+Effect Room::slideKeypadIn() {
+  return [this] {
+    if (!numPadGroup) return;
+    app.stash.registerTransition(
+        "MVN", app.engine.clock.tween(numPadGroup, engine::Property::X, 0, 300,
+                                      engine::Easing::Linear));
+  };
+}
+
+Effect Room::then(std::vector<Effect> effects) {
+  return [effects = std::move(effects)] {
+    for (const auto& e : effects) e();
+  };
+}
+
+Condition Room::selected(const std::string& item) {
+  return [this, item] { return briefcase_->isSelected(item); };
+}
+
+void Room::replaceKeypad(std::shared_ptr<Keypad> pad) {
+  if (numPadGroup) numPadGroup->removeSelf();
+  numPadGroup = std::move(pad);
+  put(numPadGroup);
+}
+
+void Room::deselectAll() {
+  for (const auto& name : deselectAll_) briefcase_->deselect(briefcase_->item(name));
+}
+
+void Room::hideAll() {
+  for (const auto& m : hideAllMembers_) m->visible = false;
+  afterHideAll();
+}
+
+// ---- handlers ----
+
+bool Room::runTable(const Table& table, engine::DisplayObject& view, const Touch& t) {
+  if (t.phase != Phase::Ended || !gate_) return false;
+  for (const auto& row : table.rows) {
+    if (!row.area.contains(t.x, t.y) || !row.condition()) continue;
+    if (!row.silent) app.sfx.playTouchSound();
+    acting = &view;
+    row.effect();
+    acting = nullptr;
+    break;
+  }
+  return true;
+}
+
+bool Room::onItem(const engine::DisplayObject& target, const Touch& t) {
+  if (t.phase != Phase::Ended || !gate_) return false;
+  if (target.name == "briefcaseButton") {
+    briefcase_->toggle();
+    app.sfx.playTouchSound();
+    return true;
+  }
+  if (target.name == "helpicon") {
+    askForWalkthrough();
+    return true;
+  }
+  Item& it = briefcase_->item(target.name);
+  if (itemRule(it)) return true;
+  if (!it.selected) {
+    deselectAll();
+    briefcase_->select(it);
+    if (it.closeUp) it.closeUp->visible = true;
+    app.sfx.playTouchSound();
+  } else {
+    deselectAll();
+    if (it.closeUp) it.closeUp->visible = false;
+  }
+  return true;
+}
+
+bool Room::onCloseUp(const Touch& t) {
+  if (t.phase != Phase::Ended || !gate_) return false;
+  if (kCloseUpArea.contains(t.x, t.y)) {
+    app.sfx.playTouchSound();
+    for (const auto& it : briefcase_->items)
+      if (it.closeUp) it.closeUp->visible = false;
+  }
+  return true;
+}
+
+bool Room::onNavigationKey(const engine::DisplayObject& key, const Touch& t) {
+  if (t.phase != Phase::Ended || !gate_) return true;
+  if (key.name == "homeKey") {
+    app.sfx.playTouchSound();
+    askForMenu();
+  } else {
+    const PicturePtr main = mainRoomView();
+    if (main->visible) return true;
+    app.sfx.playTouchSound();
+    hideAll();
+    mainRoomView()->visible = true;
+  }
+  return true;
+}
+
+bool Room::onExit(const Touch& t) {
+  if (t.phase != Phase::Ended || !gate_ || !kExit.contains(t.x, t.y)) return true;
+  app.sfx.playTouchSound();
+  gate_ = false;
+  app.stash.registerTimer("EXIT", app.engine.clock.after(250, [this] { completeLevel(); }));
+  return true;
+}
+
+// The room stays live under the alert and during the wait; only "Yes" leaves.
+void Room::askForMenu() {
+  shell::App& a = app;
+  a.engine.alerts.show({"Main Menu", "Would you like to go back to main menu?",
+                        {"No, Thanks", "Yes"}, [&a](int button) {
+                          if (button != 2) return;
+                          a.stash.registerTimer("WTB", a.engine.clock.after(500, [&a] {
+                            a.scenes().gotoScene("menu");
+                          }));
+                        }});
+}
+
+void Room::askForWalkthrough() {
+  shell::App& a = app;
+  const std::string address = a.walkthroughAddress(level);
+  a.engine.alerts.show({"Walkthrough", "Do you want to see the walkthrough for this level?",
+                        {"No, Thanks", "Yes, sure"}, [&a, address](int button) {
+                          if (button == 2) a.engine.services.openUrl(address);
+                        }});
+}
+
+// 250 ms after the exit tap; levels 8, 9 and 10 end differently from the first seven.
+void Room::completeLevel() {
+  auto resetCounters = [this] {
+    g.check = 0;
+    g.check2 = 0;
+    g.puzzle1 = false;
+    g.puzzle2 = false;
+  };
+  std::string next = "level" + std::to_string(level + 1);
+  if (level <= 7) {
+    ++g.levelInPlay;
+    auto& records = app.settings.record.levelData;
+    if (g.levelInPlay >= 1 && g.levelInPlay <= static_cast<int>(records.size()))
+      records[g.levelInPlay - 1].open = true;
+    app.settings.save();
+  } else if (level >= 9) {
+    app.settings.save();
+  }
+  resetCounters();
+  if (level == 10) next = "menu";
+  else g.loadingScreen->visible = true;
+  app.stash.registerTimer("WTA", app.engine.clock.after(500, [this, next] {
+    hideAll();
+    if (level == 8) ++g.levelInPlay;
+    app.scenes().gotoScene(next);
+  }));
+}
+
+}  // namespace room

@@ -1,0 +1,150 @@
+// The room frame that every level shares: its pictures (views) and places (locations), hotspot
+// tables, the input gate, the home and zoom-out keys, hide-all, the briefcase and its item
+// handler, the keypad reference, the OK buttons of its locks, and the exit with the level
+// completion sequence. A level supplies its data and what is special about it; the frame runs it.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+#include "room/briefcase.h"
+#include "room/hotspot.h"
+#include "room/lock.h"
+#include "room/utility.h"
+#include "shell/app.h"
+
+namespace room {
+
+using PicturePtr = std::shared_ptr<engine::Picture>;
+
+// A place of the room: the view to show when the player goes there. Re-pointing it changes no
+// visibility.
+struct Location {
+  PicturePtr view;
+};
+
+// A full-screen view, 568 x 384 unless given another size, centred; invisible unless `visible`.
+PicturePtr getView(shell::App& app, const std::string& file, bool visible = false,
+                   float width = 568, float height = 384);
+
+class Room : public engine::Scene, public shell::Reporting {
+ public:
+  // The exit hotspot of every room's open door.
+  static constexpr Hotspot kExit{150, 350, 0, 320};
+  // Where a close-up takes touches: the content area, not the bands a wide screen adds.
+  static constexpr Hotspot kCloseUpArea{0, 480, 0, 320};
+
+  Room(shell::App& app, int level) : app(app), g(app.globals), level(level) {}
+
+  // The room's life, in this order: set-up and the gate opened at creation; everything built and
+  // stacked before the show; hidden scenes discarded, the loading screen hidden and every
+  // handler attached after it; handlers removed and pending timers and tweens cancelled after
+  // the hide; every reference dropped at destruction.
+  void create() final;
+  void showBefore() final;
+  void showAfter() final;
+  void hideAfter() final;
+  void destroy() final;
+
+  void report(nlohmann::json& dump) const override;
+
+  // Makes every member of the hide-all list invisible, then applies the level's re-pointing rules.
+  void hideAll();
+
+  bool gateOpen() const { return gate_; }
+  Briefcase& bag() { return *briefcase_; }
+  const std::shared_ptr<Keypad>& keypad() const { return numPadGroup; }
+
+ protected:
+  // ---- what a level supplies ----
+  // Resets made on each entry besides `check` (which the frame resets).
+  virtual void setUp() {}
+  // The level's briefcase, from its art module.
+  virtual std::unique_ptr<Briefcase> getBriefcase() = 0;
+  // Builds every view, location, lock and keypad; declares the hotspot tables, the OK buttons,
+  // the exit and the hide-all list; and puts everything into the scene in stacking order (the
+  // frame puts the briefcase last).
+  virtual void build() = 0;
+  // The re-pointing rules of hide-all, run after its members are hidden.
+  virtual void afterHideAll() {}
+  // A special item rule; answers true when it has dealt with the tap on `item`.
+  virtual bool itemRule(Item&) { return false; }
+  // What the zoom-out key treats as the main room: the main-room view, or a location's view.
+  virtual PicturePtr mainRoomView() const { return mainRoom; }
+
+  // ---- building ----
+  // Puts an element into the scene above everything put so far.
+  void put(const engine::ObjectPtr& element);
+  // The zoom-out key, then the home key.
+  void putNavigationKeys();
+  // One view handler with its hotspot table, for each of `views`.
+  void on(std::initializer_list<PicturePtr> views, std::vector<HotspotRow> table);
+  void exitOn(const PicturePtr& openDoor);
+  // The OK button of `lock`: plays the touch sound each time, then `progress` when solved.
+  void okButton(const PicturePtr& button, const CombinationLock& lock, Effect progress);
+  void hideAllList(std::vector<engine::ObjectPtr> members) { hideAllMembers_ = std::move(members); }
+  // The items deselect-all resets, when not all of them.
+  void deselectAllList(std::vector<std::string> names) { deselectAll_ = std::move(names); }
+
+  // ---- effects, for the hotspot tables ----
+  // Hides the view whose hotspot acted and shows another view, or a location's current view.
+  Effect goTo(PicturePtr view);
+  Effect goTo(Location& location);
+  Effect show(std::vector<engine::ObjectPtr> elements);
+  Effect hide(std::vector<engine::ObjectPtr> elements);
+  Effect repoint(Location& location, PicturePtr view);
+  // Picks an item up: it appears in the briefcase.
+  Effect pickUp(const std::string& item);
+  // Slides the keypad in from the right: 300 ms, linear, registered as "MVN".
+  Effect slideKeypadIn();
+  static Effect then(std::vector<Effect> effects);
+  Condition selected(const std::string& item);
+  bool solved(const std::string& flag) const { return g.solved[flag]; }
+
+  // A keypad built while the room runs goes above everything and replaces the room's keypad.
+  void replaceKeypad(std::shared_ptr<Keypad> pad);
+  void deselectAll();
+
+  shell::App& app;
+  shell::Globals& g;
+  const int level;
+  PicturePtr mainRoom;
+  std::shared_ptr<Keypad> numPadGroup;
+  // The view whose hotspot is acting, for effects that hide "this view".
+  engine::DisplayObject* acting = nullptr;
+
+ private:
+  struct Table {
+    std::vector<PicturePtr> views;
+    std::vector<HotspotRow> rows;
+  };
+  struct OkButton {
+    PicturePtr button;
+    const CombinationLock* lock;
+    Effect progress;
+  };
+  bool runTable(const Table& table, engine::DisplayObject& view, const engine::Touch& t);
+  bool onItem(const engine::DisplayObject& target, const engine::Touch& t);
+  bool onCloseUp(const engine::Touch& t);
+  bool onNavigationKey(const engine::DisplayObject& key, const engine::Touch& t);
+  bool onExit(const engine::Touch& t);
+  void askForMenu();
+  void askForWalkthrough();
+  void completeLevel();
+  void markHotspots();
+  void detachHandlers();
+
+  bool gate_ = false;
+  std::unique_ptr<Briefcase> briefcase_;
+  std::vector<Table> tables_;
+  std::vector<OkButton> okButtons_;
+  std::vector<engine::ObjectPtr> hideAllMembers_;
+  std::vector<std::string> deselectAll_;
+  PicturePtr exitView_, homeKey_, zoomoutKey_;
+  std::vector<engine::DisplayObject*> attached_;
+};
+
+}  // namespace room

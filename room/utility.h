@@ -1,0 +1,40 @@
+// The keypad: the rooms' numeric code lock. It knows its code and the app context's counters,
+// nothing of views or locations: the right code shows the exit picture and bumps a counter.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display.h"
+#include "shell/app.h"
+
+namespace room {
+
+// A key of the keypad: its kind ("number", "clear" or "enter") and, for a digit, the digit.
+class KeypadKey : public engine::Picture {
+ public:
+  using engine::Picture::Picture;
+  std::string Type;
+  std::string ID;
+};
+
+class Keypad : public engine::Group {
+ public:
+  std::string code;
+  std::shared_ptr<engine::Picture> picture;
+  std::shared_ptr<engine::Text> display;
+  std::vector<std::shared_ptr<KeypadKey>> keys;
+
+  // Parked (offset _W + 200), shown (offset 0 after the slide-in) or solved (hidden for good).
+  nlohmann::json report() const;
+};
+
+// A fresh keypad expecting `code` (a string of digits, compared as a string), parked at offset
+// _W + 200, visible, its display empty. The first argument is not used.
+std::shared_ptr<Keypad> getNumPad(shell::App& app, const std::string& unused,
+                                  const std::string& code);
+
+}  // namespace room
