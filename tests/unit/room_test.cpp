@@ -1,0 +1,185 @@
+// The room frame: hotspot containment and order, the gate, hide-all, the zoom-out key, the exit.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "room/room.h"
+
+using room::Hotspot;
+using testing_game::GameFixture;
+
+TEST(Hotspot, ContainmentIsStrictOnAllFourSides) {
+  const Hotspot h{150, 350, 0, 320};
+  struct Case {
+    float x, y;
+    bool inside;
+  };
+  const Case cases[] = {{250, 160, true},  {150, 160, false},  {350, 160, false},
+                        {250, 0, false},   {250, 320, false},  {150.01f, 0.01f, true},
+                        {349.99f, 319.99f, true}, {149.99f, 160, false}, {-50, -50, false}};
+  for (const auto& c : cases) EXPECT_EQ(h.contains(c.x, c.y), c.inside) << c.x << "," << c.y;
+}
+
+namespace {
+
+// A small room of two views: the main room with two overlapping hotspots, and a side view whose
+// open door carries the exit.
+class TwoViewRoom : public room::Room {
+ public:
+  TwoViewRoom(shell::App& app, int level, std::vector<std::string>& log)
+      : Room(app, level), log_(log) {}
+  room::PicturePtr side, door;
+
+ private:
+  std::unique_ptr<room::Briefcase> getBriefcase() override {
+    return std::make_unique<room::Briefcase>(
+        app, std::vector<room::ItemSpec>{{"key", 1, "assets/1.png", ""}});
+  }
+  void build() override {
+    mainRoom = room::getView(app, "assets/Background.jpg", true);
+    side = room::getView(app, "assets/Level_Background.jpg");
+    door = room::getView(app, "assets/Level_Background.jpg");
+    auto note = [this](const char* what) { return [this, what] { log_.push_back(what); }; };
+    on({mainRoom}, {
+        {{100, 200, 100, 200}, room::always, then({note("first"), goTo(side)})},
+        {{150, 250, 150, 250}, room::always, note("second")},
+        {{300, 400, 100, 200}, selected("key"), note("needs key")},
+        {{300, 400, 100, 200}, room::always, note("fallback")},
+    });
+    on({side}, {{{0, 480, 0, 320}, room::always, goTo(door)}});
+    exitOn(door);
+    hideAllList({mainRoom, side, door});
+    for (const auto& v : {mainRoom, side, door}) put(v);
+    putNavigationKeys();
+  }
+  std::vector<std::string>& log_;
+};
+
+class RoomTest : public GameFixture {
+ protected:
+  RoomTest() {
+    engine::SceneRegistry r = engine_.scenes->registry();
+    for (int level : {1, 8, 9, 10})
+      r.add("test" + std::to_string(level), [this, level] {
+        auto room = std::make_unique<TwoViewRoom>(app_, level, log);
+        rooms[level] = room.get();
+        return room;
+      });
+    engine_.installScenes(r);
+    engine_.scenes->gotoScene("menu");
+  }
+  TwoViewRoom& room(int level = 1) { return *rooms[level]; }
+  std::vector<std::string> log;
+  std::map<int, TwoViewRoom*> rooms;
+};
+
+}  // namespace
+
+TEST_F(RoomTest, OnlyTheFirstActingHotspotActsAndConditionsArePartOfTheTest) {
+  enter("test1");
+  tap(175, 175);  // inside both: the earlier one acts
+  EXPECT_EQ(log, std::vector<std::string>{"first"});
+  EXPECT_FALSE(room().mainRoomView()->visible);
+  EXPECT_TRUE(room().side->visible);
+  EXPECT_EQ(touchSounds(), 1);
+
+  room().hideAll();
+  room().mainRoomView()->visible = true;
+  tap(350, 150);  // the key is not selected: the condition fails and the next row acts
+  tap(200, 150);  // on the first hotspot's edge: nothing acts, nothing sounds
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "fallback"}));
+  EXPECT_EQ(touchSounds(), 2);
+
+  auto& key = room().bag().item("key");
+  key.icon->visible = true;
+  room().bag().select(key);
+  tap(350, 150);
+  EXPECT_EQ(log.back(), "needs key");
+}
+
+TEST_F(RoomTest, TheZoomOutKeyActsOnlyAwayFromTheMainRoom) {
+  enter("test1");
+  const float x = 28 + app_.originX(), y = 262;
+  tap(x, y);
+  EXPECT_EQ(touchSounds(), 0) << "on the main room: no sound, nothing changes";
+  tap(175, 175);
+  tap(x, y);
+  EXPECT_TRUE(room().mainRoomView()->visible);
+  EXPECT_FALSE(room().side->visible) << "hide-all ran";
+  EXPECT_EQ(touchSounds(), 2);
+}
+
+TEST_F(RoomTest, TheExitClosesTheGateAndOnlyTheFirstTapCounts) {
+  enter("test1");
+  tap(175, 175);
+  tap(240, 160);
+  ASSERT_TRUE(room().door->visible);
+  tap(240, 160);
+  tap(240, 160);
+  EXPECT_FALSE(room().gateOpen());
+  EXPECT_EQ(app_.stash.timerStash.count("EXIT"), 1u);
+  const int sounds = touchSounds();
+  tap(28 + app_.originX(), 262);  // every room handler ignores touches while the gate is closed
+  EXPECT_EQ(touchSounds(), sounds);
+  EXPECT_EQ(sounds, 3) << "the second exit tap played nothing";
+}
+
+// What each level's completion does 250 ms after the exit tap, and where it goes 500 ms later.
+TEST_F(RoomTest, TheFourCompletionVariants) {
+  struct Case {
+    int level;
+    const char* next;
+    bool opensNextRecord, saves, showsLoading;
+    int levelInPlayAfter;
+  };
+  const Case cases[] = {{1, "level2", true, true, true, 2},
+                        {8, "level9", false, false, true, 9},
+                        {9, "level10", false, true, true, 9},
+                        {10, "menu", false, true, false, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    enter("menu");
+    app_.globals.levelInPlay = c.level;
+    app_.globals.check = app_.globals.check2 = 3;
+    app_.globals.puzzle1 = app_.globals.puzzle2 = true;
+    enter("test" + std::to_string(c.level));
+    auto want = app_.settings.record.toJson();
+    if (c.opensNextRecord) want["levelData"][c.level]["open"] = true;
+    std::filesystem::remove(data_ / "settings.json");
+    tap(175, 175);
+    tap(240, 160);
+    tap(240, 160);
+    wait(249);
+    EXPECT_FALSE(app_.globals.loadingScreen->visible);
+    wait(1);
+    EXPECT_EQ(std::filesystem::exists(data_ / "settings.json"), c.saves);
+    EXPECT_EQ(app_.settings.record.toJson(), want);
+    EXPECT_EQ(app_.globals.loadingScreen->visible, c.showsLoading);
+    EXPECT_EQ(app_.globals.check + app_.globals.check2, 0);
+    EXPECT_FALSE(app_.globals.puzzle1 || app_.globals.puzzle2);
+    wait(499);
+    EXPECT_EQ(engine_.scenes->current(), "test" + std::to_string(c.level));
+    wait(1);
+    EXPECT_EQ(engine_.scenes->current(), c.next);
+    EXPECT_EQ(app_.globals.levelInPlay, c.levelInPlayAfter);
+    app_.globals.loadingScreen->visible = false;
+    app_.settings.save();
+  }
+}
+
+TEST_F(RoomTest, HomeKeyAsksAndYesLeavesAfterHalfASecond) {
+  enter("test1");
+  tap(28 + app_.originX(), 28 + app_.originY());
+  ASSERT_TRUE(engine_.alerts.isOpen());
+  EXPECT_EQ(engine_.alerts.current()->title, "Main Menu");
+  engine_.alerts.pressLabel("No, Thanks");
+  wait(1000);
+  EXPECT_EQ(engine_.scenes->current(), "test1");
+  tap(28 + app_.originX(), 28 + app_.originY());
+  engine_.alerts.pressLabel("Yes");
+  tap(175, 175);  // the room stays usable during the wait
+  EXPECT_TRUE(room().side->visible);
+  wait(499);
+  EXPECT_EQ(engine_.scenes->current(), "test1");
+  wait(1);
+  EXPECT_EQ(engine_.scenes->current(), "menu");
+}
