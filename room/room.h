@@ -54,6 +54,8 @@ class Room : public engine::Scene, public shell::Reporting {
   // Makes every member of the hide-all list invisible, then applies the level's re-pointing rules.
   void hideAll();
 
+  // What the zoom-out key treats as the main room: the main-room view, or a location's view.
+  virtual PicturePtr mainRoomView() const { return mainRoom; }
   bool gateOpen() const { return gate_; }
   Briefcase& bag() { return *briefcase_; }
   const std::shared_ptr<Keypad>& keypad() const { return numPadGroup; }
@@ -72,9 +74,6 @@ class Room : public engine::Scene, public shell::Reporting {
   virtual void afterHideAll() {}
   // A special item rule; answers true when it has dealt with the tap on `item`.
   virtual bool itemRule(Item&) { return false; }
-  // What the zoom-out key treats as the main room: the main-room view, or a location's view.
-  virtual PicturePtr mainRoomView() const { return mainRoom; }
-
   // ---- building ----
   // Puts an element into the scene above everything put so far.
   void put(const engine::ObjectPtr& element);
