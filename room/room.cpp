@@ -235,7 +235,11 @@ bool Room::onItem(const engine::DisplayObject& target, const Touch& t) {
     return true;
   }
   Item& it = briefcase_->item(target.name);
-  if (itemRule(it)) return true;
+  if (!itemRule(it)) itemTap(it);
+  return true;
+}
+
+void Room::itemTap(Item& it) {
   if (!it.selected) {
     deselectAll();
     briefcase_->select(it);
@@ -245,7 +249,6 @@ bool Room::onItem(const engine::DisplayObject& target, const Touch& t) {
     deselectAll();
     if (it.closeUp) it.closeUp->visible = false;
   }
-  return true;
 }
 
 bool Room::onCloseUp(const Touch& t) {

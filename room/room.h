@@ -74,6 +74,9 @@ class Room : public engine::Scene, public shell::Reporting {
   virtual void afterHideAll() {}
   // A special item rule; answers true when it has dealt with the tap on `item`.
   virtual bool itemRule(Item&) { return false; }
+  // The usual tap on an item: select it (lit, its close-up shown, the touch sound) or, when it is
+  // selected already, deselect everything silently and put its close-up away.
+  void itemTap(Item& item);
   // ---- building ----
   // Puts an element into the scene above everything put so far.
   void put(const engine::ObjectPtr& element);

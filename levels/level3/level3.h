@@ -1,0 +1,26 @@
+// Level 3: no lock, two keypads. 27 opens the safe, 72 the door.
+#pragma once
+
+#include "levels/level3/level3art.h"
+#include "room/room.h"
+
+namespace level3 {
+
+class Level3 : public room::Room {
+ public:
+  explicit Level3(shell::App& app) : Room(app, 3) {}
+  room::PicturePtr mainRoomView() const override { return main_.view; }
+
+ private:
+  void setUp() override { g.check2 = 0; }
+  std::unique_ptr<room::Briefcase> getBriefcase() override { return level3art::getBriefcase(app); }
+  void build() override;
+  void afterHideAll() override;
+  // A fresh keypad for `code` at each tap of its hotspot, counting in the flag's counter.
+  room::Effect keypadFor(const std::string& code, bool safe, room::PicturePtr exitPicture);
+
+  level3art::Views v_;
+  room::Location main_, jug_, flask_, safe_, door_;
+};
+
+}  // namespace level3
