@@ -23,6 +23,7 @@ struct Options {
   std::optional<std::string> assetsDir;
   bool trace = false;  // a window prints the trace too
   bool showHotspots = false;
+  bool checkAssets = false;  // load every picture and sound the game uses, list what fails
   bool help = false, version = false;
 };
 

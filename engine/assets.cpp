@@ -1,5 +1,7 @@
 #include "engine/assets.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::string Assets::doubled(const std::string& file) {
@@ -26,8 +28,14 @@ std::string Assets::picturePath(const std::string& file) const {
 std::string Assets::path(const std::string& file) const {
   auto p = locate(file);
   if (!std::filesystem::is_regular_file(p))
-    throw AssetError("missing file " + file + " (looked for " + p.string() + ")");
+    fail("missing file " + file + " (looked for " + p.string() + ")");
   return p.string();
+}
+
+void Assets::fail(const std::string& problem) const {
+  if (!problems) throw AssetError(problem);
+  if (std::find(problems->begin(), problems->end(), problem) == problems->end())
+    problems->push_back(problem);
 }
 
 }  // namespace engine

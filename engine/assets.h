@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,11 @@ class Assets {
   // The file to read for any other asset. Throws AssetError when it does not exist.
   std::string path(const std::string& file) const;
   static std::string doubled(const std::string& file);
+
+  // Checking mode (--check-assets): problems are recorded here instead of thrown.
+  std::vector<std::string>* problems = nullptr;
+  // Reports a problem: recorded in checking mode, thrown otherwise.
+  void fail(const std::string& problem) const;
 
  private:
   std::filesystem::path folder_;

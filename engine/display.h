@@ -103,9 +103,9 @@ class Picture : public DisplayObject {
   const std::string source;
   float width, height;
   std::shared_ptr<void> texture;  // the backend's decoded picture, filled when first drawn
-  // Rectangles (x1, x2, y1, y2, in the parent's coordinates) outlined over the picture when the
-  // game runs with --show-hotspots.
-  std::vector<std::array<float, 4>> outlines;
+  // The hotspots the game marks on this picture (x1, x2, y1, y2, in the parent's coordinates):
+  // outlined over it with --show-hotspots, and where the monkey aims its taps.
+  std::vector<std::array<float, 4>> hotspots;
 };
 
 class Rect : public DisplayObject {

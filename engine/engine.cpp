@@ -35,8 +35,24 @@ void Engine::installScenes(SceneRegistry registry) {
                                           [this](const std::string& n) { trace.line("scene " + n); });
 }
 
-std::shared_ptr<Picture> Engine::newPicture(const std::string& file, float width, float height) {
-  return std::make_shared<Picture>(file, assets.picturePath(file), width, height);
+void Engine::decode(Picture& p) {
+  // A missing file has been reported already.
+  if (!decodePicture || !std::filesystem::is_regular_file(p.source)) return;
+  try {
+    decodePicture(p);
+  } catch (const AssetError& e) {
+    assets.fail(e.what());
+  }
+}
+
+Audio::Sound Engine::loadSound(const std::string& file) {
+  const std::string path = assets.path(file);
+  try {
+    return audio.load(path);
+  } catch (const AssetError& e) {
+    assets.fail(e.what());
+    return -1;
+  }
 }
 
 void Engine::key(const KeyEvent& event) {

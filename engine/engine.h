@@ -57,12 +57,22 @@ class Engine {
   Services services;
   Audio& audio;
   std::unique_ptr<SceneManager> scenes;  // made by installScenes
-  bool showHotspots = false;             // --show-hotspots: outline every hotspot on its view
 
   void installScenes(SceneRegistry registry);
 
-  // A picture of `file` drawn at width x height content units; throws AssetError when missing.
-  std::shared_ptr<Picture> newPicture(const std::string& file, float width, float height);
+  // A picture of `file` drawn at width x height content units, decoded now; throws AssetError
+  // naming the file when it is missing or cannot be decoded.
+  // T may be a kind of picture of the game's own (a keypad key, say).
+  template <typename T = Picture>
+  std::shared_ptr<T> newPicture(const std::string& file, float width, float height) {
+    auto p = std::make_shared<T>(file, assets.picturePath(file), width, height);
+    decode(*p);
+    return p;
+  }
+  // A sound file loaded whole; throws AssetError naming the file when it is missing or broken.
+  Audio::Sound loadSound(const std::string& file);
+  // How the backend decodes a new picture (a texture in a window; a checked decode headless).
+  std::function<void(Picture&)> decodePicture;
 
   // A hardware key. "back" while an alert is open closes the alert without a button, and the
   // key's release goes no further either.
@@ -72,6 +82,7 @@ class Engine {
   void settle();
 
  private:
+  void decode(Picture& picture);
   bool swallowBackRelease_ = false;
 };
 

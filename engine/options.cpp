@@ -10,7 +10,7 @@ std::string usage(const std::string& program) {
   out << "usage: " << program
       << " [--headless --script FILE] [--data-dir DIR] [--screen WxH]\n"
          "       [--platform NAME] [--shots DIR] [--assets DIR] [--trace] [--show-hotspots]\n"
-         "       [--help] [--version]\n"
+         "       [--check-assets] [--help] [--version]\n"
          "\n"
          "  --headless        no window, no audio device, a virtual clock driven by the script\n"
          "  --script FILE     the scenario to run headless (- reads standard input)\n"
@@ -20,7 +20,8 @@ std::string usage(const std::string& program) {
          "  --shots DIR       where the script's shot command writes its pictures\n"
          "  --assets DIR      the baked assets folder (default: assets next to the program)\n"
          "  --trace           in a window, print the trace of observable effects too\n"
-         "  --show-hotspots   outline every hotspot of the rooms' pictures\n";
+         "  --show-hotspots   outline every hotspot of the rooms' pictures\n"
+         "  --check-assets    load every picture and sound of every screen, list what fails\n";
   return out.str();
 }
 
@@ -43,6 +44,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.trace = true;
     } else if (arg == "--show-hotspots") {
       o.showHotspots = true;
+    } else if (arg == "--check-assets") {
+      o.checkAssets = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {
@@ -81,7 +84,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     error = "--script needs --headless";
     return std::nullopt;
   }
-  if (o.headless && o.script.empty()) {
+  if (o.headless && o.script.empty() && !o.checkAssets) {
     error = "--headless needs --script FILE";
     return std::nullopt;
   }

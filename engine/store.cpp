@@ -34,6 +34,8 @@ Store::Loaded Store::load(const std::string& name) const {
   Loaded out;
   const auto path = folder_ / name;
   std::error_code ec;
+  // A temporary file left by a save that never finished holds nothing of use.
+  std::filesystem::remove(folder_ / (name + ".tmp"), ec);
   if (!std::filesystem::exists(path, ec)) return out;
   const auto size = std::filesystem::file_size(path, ec);
   out.found = Found::Unusable;

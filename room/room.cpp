@@ -39,7 +39,7 @@ void Room::showBefore() {
   put(briefcase_->group);
   if (deselectAll_.empty())
     for (const auto& it : briefcase_->items) deselectAll_.push_back(it.name);
-  if (app.engine.showHotspots) markHotspots();
+  markHotspots();
 }
 
 void Room::showAfter() {
@@ -129,13 +129,13 @@ void Room::okButton(const PicturePtr& button, const CombinationLock& lock, Effec
   okButtons_.push_back({button, &lock, std::move(progress)});
 }
 
-// Outlines every hotspot on the view it belongs to, for checking the art against the tables.
+// Marks every hotspot on the view it belongs to, for checking the art against the tables.
 void Room::markHotspots() {
   for (const auto& table : tables_)
     for (const auto& v : table.views)
       for (const auto& row : table.rows)
-        v->outlines.push_back({row.area.x1, row.area.x2, row.area.y1, row.area.y2});
-  if (exitView_) exitView_->outlines.push_back({kExit.x1, kExit.x2, kExit.y1, kExit.y2});
+        v->hotspots.push_back({row.area.x1, row.area.x2, row.area.y1, row.area.y2});
+  if (exitView_) exitView_->hotspots.push_back({kExit.x1, kExit.x2, kExit.y1, kExit.y2});
 }
 
 // ---- effects ----

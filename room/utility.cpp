@@ -81,7 +81,7 @@ std::shared_ptr<Keypad> getNumPad(shell::App& app, const std::string&, const std
   for (const auto& spec : kKeys) {
     const std::string file = std::string("assets/numpad/") +
                              (spec.ID[0] ? spec.ID : spec.Type) + ".png";
-    auto key = std::make_shared<KeypadKey>(file, app.engine.assets.picturePath(file), spec.w, spec.h);
+    auto key = app.engine.newPicture<KeypadKey>(file, spec.w, spec.h);
     key->Type = spec.Type;
     key->ID = spec.ID;
     key->name = spec.ID[0] ? std::string("key") + spec.ID : spec.Type;

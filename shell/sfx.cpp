@@ -4,8 +4,8 @@ namespace shell {
 
 // This build always ships Ogg Vorbis: SDL_mixer has no AAC decoder, whatever the platform.
 void Sfx::load() {
-  music_ = engine_.audio.load(engine_.assets.path("assets/audio/music.ogg"));
-  touch_ = engine_.audio.load(engine_.assets.path("assets/audio/touch.ogg"));
+  music_ = engine_.loadSound("assets/audio/music.ogg");
+  touch_ = engine_.loadSound("assets/audio/touch.ogg");
 }
 
 void Sfx::init() {

@@ -119,10 +119,10 @@ void Painter::drawPicture(const Picture& p, float cx, float cy, float alpha) {
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, p.rotation, nullptr, SDL_FLIP_NONE);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   }
-  if (!p.outlines.empty()) {
+  if (showHotspots && !p.hotspots.empty()) {
     SDL_SetRenderDrawColor(renderer_, 255, 40, 200, 255);
     const float px = cx - p.x, py = cy - p.y;  // the parent's origin on screen
-    for (const auto& [x1, x2, y1, y2] : p.outlines) {
+    for (const auto& [x1, x2, y1, y2] : p.hotspots) {
       for (int inset = 0; inset < 2; ++inset) {
         const SDL_FRect r{offX_ + (px + x1) * scale_ + inset, offY_ + (py + y1) * scale_ + inset,
                           (x2 - x1) * scale_ - 2 * inset, (y2 - y1) * scale_ - 2 * inset};

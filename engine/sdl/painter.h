@@ -24,6 +24,7 @@ class Painter {
   void draw(const DisplayObject& root, const Screen& screen);
   // Decodes a picture now (it is otherwise decoded when first drawn); throws AssetError.
   void load(Picture& picture);
+  bool showHotspots = false;
 
  private:
   struct Frame {

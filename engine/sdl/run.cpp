@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "engine/app.h"
@@ -214,6 +215,27 @@ class Window {
   SDL_FingerID finger_ = -1;
 };
 
+struct Finished {};
+
+// Builds every screen of the game with every problem recorded instead of thrown, and lists them.
+int checkAssets(Engine& engine, const GameMaker& makeGame) {
+  std::vector<std::string> problems;
+  engine.assets.problems = &problems;
+  engine.trace.setOutput(nullptr);
+  auto game = makeGame(engine);
+  game->start();
+  engine.settle();
+  for (const auto& name : engine.scenes->registry().names()) {
+    engine.scenes->gotoScene(name);
+    engine.settle();
+  }
+  engine.assets.problems = nullptr;
+  for (const auto& p : problems) std::printf("%s\n", p.c_str());
+  if (problems.empty()) std::printf("every picture and sound of every screen loads\n");
+  std::fflush(stdout);
+  return problems.empty() ? 0 : 2;
+}
+
 // Reports a fatal problem: on standard error, and in a window as a native message box.
 int fatal(const std::string& reason, bool window) {
   std::fflush(stdout);
@@ -242,9 +264,10 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
     std::printf("%s %s\n", info.title.c_str(), info.version.c_str());
     return 0;
   }
-  const bool headless = options->headless;
+  // Checking the assets needs no window: nothing is shown.
+  const bool headless = options->headless || options->checkAssets;
   std::string script;
-  if (headless && !readScript(options->script, script))
+  if (options->headless && !options->checkAssets && !readScript(options->script, script))
     return fatal("cannot read script " + options->script, false);
 
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -293,10 +316,28 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
         Engine engine(screen, assets, options->dataDir.value_or(defaultDataDir(info)),
                       options->platform.value_or(systemPlatformName()), platform, mixer,
                       headless || options->trace ? stdout : nullptr);
-        engine.showHotspots = options->showHotspots;
+        painter.showHotspots = options->showHotspots;
         setTextMeasure([&fonts, &engine](const std::string& t, Font f, float size) {
           return fonts.measure(t, f, size, engine.screen.scale());
         });
+        std::set<std::string> decoded;
+        if (headless) {
+          // Nothing is drawn headless but shots: check each file decodes, once.
+          engine.decodePicture = [&decoded](Picture& p) {
+            if (decoded.count(p.source)) return;
+            SDL_Surface* s = IMG_Load(p.source.c_str());
+            if (!s) throw AssetError("cannot decode picture " + p.source + ": " + IMG_GetError());
+            SDL_FreeSurface(s);
+            decoded.insert(p.source);
+          };
+        } else {
+          engine.decodePicture = [&painter](Picture& p) { painter.load(p); };
+        }
+        if (options->checkAssets) {
+          status = checkAssets(engine, makeGame);
+          setTextMeasure({});
+          throw Finished{};
+        }
         auto game = makeGame(engine);
         try {
           game->start();
@@ -318,6 +359,7 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
         setTextMeasure({});
       } catch (const AssetError& e) {
         status = fatal(e.what(), !headless);
+      } catch (const Finished&) {
       }
     }
     if (renderer) SDL_DestroyRenderer(renderer);
