@@ -24,6 +24,8 @@ struct Options {
   bool trace = false;  // a window prints the trace too
   bool showHotspots = false;
   bool checkAssets = false;  // load every picture and sound the game uses, list what fails
+  long long monkeyEvents = 0;  // headless: play this many random events instead of a script
+  unsigned long long seed = 1;
   bool help = false, version = false;
 };
 
@@ -42,6 +44,12 @@ class Game {
   virtual void start() = 0;
   // Adds the game's own fields to a dump of the observable state.
   virtual void report(nlohmann::json& dump) const = 0;
+  // The monkey asks this after every event: what rule of the game is broken, or "" when none.
+  // `memory` is kept by the monkey across restarts of the game, for rules about the past.
+  virtual std::string brokenInvariant(nlohmann::json& memory) {
+    (void)memory;
+    return "";
+  }
 };
 using GameMaker = std::function<std::unique_ptr<Game>(Engine&)>;
 

@@ -10,7 +10,7 @@ std::string usage(const std::string& program) {
   out << "usage: " << program
       << " [--headless --script FILE] [--data-dir DIR] [--screen WxH]\n"
          "       [--platform NAME] [--shots DIR] [--assets DIR] [--trace] [--show-hotspots]\n"
-         "       [--check-assets] [--help] [--version]\n"
+         "       [--check-assets] [--monkey N [--seed S]] [--help] [--version]\n"
          "\n"
          "  --headless        no window, no audio device, a virtual clock driven by the script\n"
          "  --script FILE     the scenario to run headless (- reads standard input)\n"
@@ -21,7 +21,9 @@ std::string usage(const std::string& program) {
          "  --assets DIR      the baked assets folder (default: assets next to the program)\n"
          "  --trace           in a window, print the trace of observable effects too\n"
          "  --show-hotspots   outline every hotspot of the rooms' pictures\n"
-         "  --check-assets    load every picture and sound of every screen, list what fails\n";
+         "  --check-assets    load every picture and sound of every screen, list what fails\n"
+         "  --monkey N        headless: play N random events and check the game's rules after each\n"
+         "  --seed S          the monkey's seed (default 1)\n";
   return out.str();
 }
 
@@ -46,6 +48,16 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.showHotspots = true;
     } else if (arg == "--check-assets") {
       o.checkAssets = true;
+    } else if (arg == "--monkey" || arg == "--seed") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || *end || v[0] == '-') {
+        error = arg + " wants a whole number";
+        return std::nullopt;
+      }
+      if (arg == "--monkey") o.monkeyEvents = static_cast<long long>(n);
+      else o.seed = n;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {
@@ -80,6 +92,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       return std::nullopt;
     }
   }
+  if (o.monkeyEvents > 0 && !o.headless) {
+    error = "--monkey needs --headless";
+    return std::nullopt;
+  }
+  if (o.monkeyEvents > 0) return o;
   if (!o.script.empty() && !o.headless) {
     error = "--script needs --headless";
     return std::nullopt;

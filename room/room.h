@@ -50,13 +50,13 @@ class Room : public engine::Scene, public shell::Reporting {
   void destroy() final;
 
   void report(nlohmann::json& dump) const override;
+  bool gateOpen() const override { return gate_; }
 
   // Makes every member of the hide-all list invisible, then applies the level's re-pointing rules.
   void hideAll();
 
   // What the zoom-out key treats as the main room: the main-room view, or a location's view.
   virtual PicturePtr mainRoomView() const { return mainRoom; }
-  bool gateOpen() const { return gate_; }
   Briefcase& bag() { return *briefcase_; }
   const std::shared_ptr<Keypad>& keypad() const { return numPadGroup; }
 

@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "levels/rooms.h"
@@ -74,6 +75,45 @@ std::string App::walkthroughAddress(int level) const {
   std::error_code ec;
   auto path = std::filesystem::absolute(engine.assets.locate(page), ec);
   return "file://" + (ec ? engine.assets.locate(page) : path).string();
+}
+
+std::string App::brokenInvariant(nlohmann::json& memory) {
+  const std::string& scene = engine.scenes->current();
+  const auto names = engine.scenes->registry().names();
+  if (std::find(names.begin(), names.end(), scene) == names.end())
+    return "the current scene \"" + scene + "\" is not one of the game's";
+  // Alerts asked for together wait their turn: never two dialogs on screen.
+  if (engine.alerts.isOpen() != !engine.alertLayer->children().empty())
+    return "the alert layer does not match the open alert";
+  auto pending = [this](const char* key) {
+    auto it = stash.timerStash.find(key);
+    return it != stash.timerStash.end() && engine.clock.pending(it->second);
+  };
+  const bool completing = pending("EXIT") || pending("WTA");
+  if (auto* room = dynamic_cast<const Reporting*>(engine.scenes->currentScene()))
+    if (!room->gateOpen() && !completing) return "a room's gate is closed outside its completion";
+  const bool room = scene.starts_with("level") && scene != "levels";
+  if ((room || scene == "menu") && globals.loadingScreen->visible && !completing)
+    return "the loading screen is up while " + scene + " waits for input";
+
+  auto loaded = engine.store.load(kSettingsFile);
+  if (loaded.found != engine::Store::Found::Record || !loaded.record.is_object())
+    return "settings.json does not parse as a JSON object";
+  const auto& levels = loaded.record.value("levelData", nlohmann::json());
+  if (!levels.is_array() || levels.size() < static_cast<std::size_t>(kLevelCount))
+    return "settings.json does not hold ten level records";
+  auto& seen = memory["open"];
+  if (!seen.is_array()) seen = nlohmann::json::array();
+  for (int i = 0; i < kLevelCount; ++i) {
+    const auto& r = levels[i];
+    if (!r.is_object() || !r.value("open", nlohmann::json()).is_boolean())
+      return "level record " + std::to_string(i + 1) + " in settings.json is malformed";
+    const bool open = r["open"].get<bool>();
+    if (static_cast<int>(seen.size()) <= i) seen.push_back(open);
+    if (seen[i].get<bool>() && !open) return "level " + std::to_string(i + 1) + " was open and is closed again";
+    seen[i] = open;
+  }
+  return "";
 }
 
 void App::report(nlohmann::json& dump) const {

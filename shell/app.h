@@ -19,6 +19,7 @@ class Reporting {
  public:
   virtual ~Reporting() = default;
   virtual void report(nlohmann::json& dump) const = 0;
+  virtual bool gateOpen() const = 0;
 };
 
 class App : public engine::Game {
@@ -35,6 +36,7 @@ class App : public engine::Game {
   // settings, the back key on Android, then the main menu.
   void start() override;
   void report(nlohmann::json& dump) const override;
+  std::string brokenInvariant(nlohmann::json& memory) override;
 
   // The visible screen's top-left corner in content coordinates, for controls at an edge.
   float originX() const { return engine.screen.originX(); }

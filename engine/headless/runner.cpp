@@ -11,14 +11,6 @@
 
 namespace engine::headless {
 
-namespace {
-
-struct LineError {
-  std::string reason;
-};
-
-}  // namespace
-
 nlohmann::json Runner::dump() const {
   nlohmann::json d;
   d["time"] = engine_.clock.now();
@@ -41,78 +33,85 @@ nlohmann::json Runner::dump() const {
   return d;
 }
 
-int Runner::run(const std::string& scriptText) {
+void Runner::execute(const Command& c) {
   const auto settle = [this] { engine_.settle(); };
+  using K = Command::Kind;
+  switch (c.kind) {
+    case K::Tap:
+      if (engine_.input.touchDown()) throw LineError{"tap while a touch is down"};
+      engine_.input.touch(Phase::Began, c.x, c.y);
+      settle();
+      engine_.input.touch(Phase::Ended, c.x, c.y);
+      settle();
+      engine_.input.tap(c.x, c.y);
+      settle();
+      break;
+    case K::Press:
+      if (engine_.input.touchDown()) throw LineError{"press while a touch is down"};
+      engine_.input.touch(Phase::Began, c.x, c.y);
+      lastX_ = c.x;
+      lastY_ = c.y;
+      settle();
+      break;
+    case K::Release:
+      if (!engine_.input.touchDown()) throw LineError{"release with no touch down"};
+      if (c.x != lastX_ || c.y != lastY_) {
+        engine_.input.touch(Phase::Moved, c.x, c.y);
+        settle();
+      }
+      engine_.input.touch(Phase::Ended, c.x, c.y);
+      settle();
+      break;
+    case K::Key:
+      engine_.key({c.text, true});
+      settle();
+      if (!engine_.services.exitRequested()) {
+        engine_.key({c.text, false});
+        settle();
+      }
+      break;
+    case K::Wait: {
+      // The clock stops where the game asked to exit: nothing after that happens.
+      struct Exited {};
+      try {
+        engine_.clock.advanceTo(engine_.clock.now() + c.ms, [&] {
+          settle();
+          if (engine_.services.exitRequested()) throw Exited{};
+        });
+      } catch (const Exited&) {
+      }
+      break;
+    }
+    case K::Answer:
+      if (!engine_.alerts.isOpen()) throw LineError{"answer with no alert open"};
+      if (!engine_.alerts.pressLabel(c.text))
+        throw LineError{"the open alert has no button \"" + c.text + "\""};
+      settle();
+      break;
+    case K::Dismiss:
+      if (!engine_.alerts.dismiss()) throw LineError{"dismiss with no alert open"};
+      settle();
+      break;
+    case K::Shot: {
+      const auto path = std::filesystem::path(shotsDir_) / c.text;
+      painter_.draw(*engine_.stage, engine_.screen);
+      if (IMG_SavePNG(canvas_, path.c_str()) != 0)
+        throw LineError{"cannot write " + path.string() + ": " + IMG_GetError()};
+      break;
+    }
+    case K::Dump:
+      std::printf("%s\n", dump().dump().c_str());
+      break;
+  }
+}
+
+int Runner::run(const std::string& scriptText) {
   for (const auto& line : parseScript(scriptText)) {
     if (engine_.services.exitRequested()) break;
     try {
       if (!line.error.empty()) throw LineError{line.error};
-      if (!line.command) continue;
-      const Command& c = *line.command;
-      using K = Command::Kind;
-      switch (c.kind) {
-        case K::Tap:
-          if (engine_.input.touchDown()) throw LineError{"tap while a touch is down"};
-          engine_.input.touch(Phase::Began, c.x, c.y);
-          settle();
-          engine_.input.touch(Phase::Ended, c.x, c.y);
-          settle();
-          engine_.input.tap(c.x, c.y);
-          settle();
-          break;
-        case K::Press:
-          if (engine_.input.touchDown()) throw LineError{"press while a touch is down"};
-          engine_.input.touch(Phase::Began, c.x, c.y);
-          lastX_ = c.x;
-          lastY_ = c.y;
-          settle();
-          break;
-        case K::Release:
-          if (!engine_.input.touchDown()) throw LineError{"release with no touch down"};
-          if (c.x != lastX_ || c.y != lastY_) {
-            engine_.input.touch(Phase::Moved, c.x, c.y);
-            settle();
-          }
-          engine_.input.touch(Phase::Ended, c.x, c.y);
-          settle();
-          break;
-        case K::Key:
-          engine_.key({c.text, true});
-          settle();
-          if (!engine_.services.exitRequested()) {
-            engine_.key({c.text, false});
-            settle();
-          }
-          break;
-        case K::Wait:
-          engine_.clock.advanceTo(engine_.clock.now() + c.ms, [&] {
-            settle();
-            if (engine_.services.exitRequested()) throw LineError{""};
-          });
-          break;
-        case K::Answer:
-          if (!engine_.alerts.isOpen()) throw LineError{"answer with no alert open"};
-          if (!engine_.alerts.pressLabel(c.text))
-            throw LineError{"the open alert has no button \"" + c.text + "\""};
-          settle();
-          break;
-        case K::Dismiss:
-          if (!engine_.alerts.dismiss()) throw LineError{"dismiss with no alert open"};
-          settle();
-          break;
-        case K::Shot: {
-          const auto path = std::filesystem::path(shotsDir_) / c.text;
-          painter_.draw(*engine_.stage, engine_.screen);
-          if (IMG_SavePNG(canvas_, path.c_str()) != 0)
-            throw LineError{"cannot write " + path.string() + ": " + IMG_GetError()};
-          break;
-        }
-        case K::Dump:
-          std::printf("%s\n", dump().dump().c_str());
-          break;
-      }
+      if (line.command) execute(*line.command);
     } catch (const LineError& e) {
-      if (engine_.services.exitRequested()) break;
       std::fflush(stdout);
       std::fprintf(stderr, "error: line %d: %s\n", line.number, e.reason.c_str());
       return 2;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app.h"
+#include "engine/headless/script.h"
 
 struct SDL_Surface;
 
@@ -12,6 +13,11 @@ class Painter;
 }
 
 namespace engine::headless {
+
+// Why a line of a script cannot be carried out.
+struct LineError {
+  std::string reason;
+};
 
 class Runner {
  public:
@@ -26,6 +32,9 @@ class Runner {
 
   // The observable state as one JSON object.
   nlohmann::json dump() const;
+
+  // Carries out one command; throws LineError when it cannot, AssetError for a broken asset.
+  void execute(const Command& command);
 
  private:
   Engine& engine_;

@@ -9,6 +9,7 @@ namespace engine::headless {
 
 struct Command {
   enum class Kind { Tap, Press, Release, Key, Wait, Answer, Dismiss, Shot, Dump };
+  explicit Command(Kind kind = Kind::Dump) : kind(kind) {}
   Kind kind;
   float x = 0, y = 0;  // tap, press, release
   long long ms = 0;    // wait

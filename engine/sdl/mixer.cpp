@@ -38,18 +38,21 @@ Mixer::~Mixer() {
 }
 
 Audio::Sound Mixer::load(const std::string& file) {
+  if (auto it = loaded_.find(file); it != loaded_.end()) return it->second;
+  const Sound sound = static_cast<Sound>(chunks_.size());
   if (!open_) {
     // No driver at all, not even the dummy one: the file must still be there.
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) throw AssetError("missing sound file " + file);
     SDL_RWclose(rw);
     chunks_.push_back(nullptr);
-    return static_cast<Sound>(chunks_.size() - 1);
+  } else {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) throw AssetError("cannot load sound file " + file + ": " + Mix_GetError());
+    chunks_.push_back(chunk);
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk) throw AssetError("cannot load sound file " + file + ": " + Mix_GetError());
-  chunks_.push_back(chunk);
-  return static_cast<Sound>(chunks_.size() - 1);
+  loaded_[file] = sound;
+  return sound;
 }
 
 void Mixer::reserveChannels(int count) {

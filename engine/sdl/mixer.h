@@ -4,6 +4,8 @@
 
 #include <SDL_mixer.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/audio.h"
@@ -27,6 +29,7 @@ class Mixer : public Audio {
  private:
   bool open_ = false;
   std::vector<Mix_Chunk*> chunks_;
+  std::map<std::string, Sound> loaded_;  // a file is decoded once, however often it is asked for
 };
 
 }  // namespace engine::sdl

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/app.h"
+#include "engine/headless/monkey.h"
 #include "engine/headless/runner.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer.h"
@@ -215,8 +216,6 @@ class Window {
   SDL_FingerID finger_ = -1;
 };
 
-struct Finished {};
-
 // Builds every screen of the game with every problem recorded instead of thrown, and lists them.
 int checkAssets(Engine& engine, const GameMaker& makeGame) {
   std::vector<std::string> problems;
@@ -267,7 +266,8 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
   // Checking the assets needs no window: nothing is shown.
   const bool headless = options->headless || options->checkAssets;
   std::string script;
-  if (options->headless && !options->checkAssets && !readScript(options->script, script))
+  if (options->headless && !options->checkAssets && options->monkeyEvents == 0 &&
+      !readScript(options->script, script))
     return fatal("cannot read script " + options->script, false);
 
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -308,58 +308,70 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
       try {
         sdl::Fonts fonts;
         sdl::Painter painter(renderer, fonts);
+        painter.showHotspots = options->showHotspots;
         sdl::Mixer mixer(headless);
         DesktopPlatform platform(!headless);
         const std::string assets = options->assetsDir.value_or(defaultAssetsDir());
         if (!std::filesystem::is_directory(assets))
           throw AssetError("no assets folder at " + assets + " (build the game, or pass --assets DIR)");
-        Engine engine(screen, assets, options->dataDir.value_or(defaultDataDir(info)),
-                      options->platform.value_or(systemPlatformName()), platform, mixer,
-                      headless || options->trace ? stdout : nullptr);
-        painter.showHotspots = options->showHotspots;
-        setTextMeasure([&fonts, &engine](const std::string& t, Font f, float size) {
-          return fonts.measure(t, f, size, engine.screen.scale());
+        const bool monkey = options->monkeyEvents > 0;
+        Engine* current = nullptr;
+        setTextMeasure([&fonts, &current](const std::string& t, Font f, float size) {
+          return fonts.measure(t, f, size, current ? current->screen.scale() : 1.f);
         });
         std::set<std::string> decoded;
-        if (headless) {
-          // Nothing is drawn headless but shots: check each file decodes, once.
-          engine.decodePicture = [&decoded](Picture& p) {
-            if (decoded.count(p.source)) return;
-            SDL_Surface* s = IMG_Load(p.source.c_str());
-            if (!s) throw AssetError("cannot decode picture " + p.source + ": " + IMG_GetError());
-            SDL_FreeSurface(s);
-            decoded.insert(p.source);
-          };
-        } else {
-          engine.decodePicture = [&painter](Picture& p) { painter.load(p); };
-        }
-        if (options->checkAssets) {
-          status = checkAssets(engine, makeGame);
-          setTextMeasure({});
-          throw Finished{};
-        }
-        auto game = makeGame(engine);
-        try {
-          game->start();
+        // A fresh engine with the game on it, started; the monkey makes one after each exit.
+        auto startSession = [&]() {
+          auto session = std::make_unique<headless::Session>();
+          session->engine = std::make_unique<Engine>(
+              screen, assets, options->dataDir.value_or(defaultDataDir(info)),
+              options->platform.value_or(systemPlatformName()), platform, mixer,
+              monkey ? nullptr : headless || options->trace ? stdout : nullptr);
+          Engine& engine = *session->engine;
+          current = &engine;
+          if (headless) {
+            // Nothing is drawn headless but shots: check each file decodes, once.
+            engine.decodePicture = [&decoded](Picture& p) {
+              if (decoded.count(p.source)) return;
+              SDL_Surface* surface = IMG_Load(p.source.c_str());
+              if (!surface) throw AssetError("cannot decode picture " + p.source + ": " + IMG_GetError());
+              SDL_FreeSurface(surface);
+              decoded.insert(p.source);
+            };
+          } else {
+            engine.decodePicture = [&painter](Picture& p) { painter.load(p); };
+          }
+          if (options->checkAssets) return session;
+          session->game = makeGame(engine);
+          session->game->start();
           engine.settle();
+          session->runner = std::make_unique<headless::Runner>(engine, *session->game, painter,
+                                                               canvas, options->shotsDir);
+          return session;
+        };
+        std::unique_ptr<headless::Session> session;
+        try {
+          if (options->checkAssets) {
+            session = startSession();
+            status = checkAssets(*session->engine, makeGame);
+          } else if (monkey) {
+            status = headless::Monkey(startSession, options->seed).run(options->monkeyEvents);
+          } else {
+            session = startSession();
+            Engine& engine = *session->engine;
+            if (!engine.services.exitRequested()) {
+              if (headless) status = session->runner->run(script);
+              else Window(engine, platform, window, renderer, painter).run();
+            }
+          }
         } catch (const AssetError& e) {
           status = fatal(e.what(), !headless);
-          game.reset();
-        }
-        if (game && !engine.services.exitRequested() && !platform.exit_) {
-          if (headless) {
-            headless::Runner runner(engine, *game, painter, canvas, options->shotsDir);
-            status = runner.run(script);
-          } else {
-            Window(engine, platform, window, renderer, painter).run();
-          }
         }
         std::fflush(stdout);
-        game.reset();
+        session.reset();
         setTextMeasure({});
       } catch (const AssetError& e) {
         status = fatal(e.what(), !headless);
-      } catch (const Finished&) {
       }
     }
     if (renderer) SDL_DestroyRenderer(renderer);
