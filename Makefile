@@ -1,14 +1,15 @@
 # Quillmarsh: Find the Way Out
 #   make play   installs what is missing, builds and starts the game
-#   make test   installs what is missing, builds and runs every test
+#   make test   installs what is missing, builds and runs every test (also under the sanitizers,
+#               and the fuzzers); make check runs only the ordinary suite
 
 BUILD ?= build
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev librsvg2-bin \
-            libvorbis-dev libgtest-dev jq
+            libvorbis-dev libgtest-dev jq clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build play test clean
+.PHONY: deps build play test check sanitize fuzz clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -27,8 +28,33 @@ build: deps
 play: build
 	./$(BUILD)/quillmarsh
 
-test: build
+# Every test: the suite, the suite again under the sanitizers, and the fuzzers.
+test: check sanitize fuzz
+
+# The suite: unit tests, scenarios, asset check, monkey, kill test.
+check: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
 
+# The suite built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, with a
+# shorter monkey and fewer kills (the sanitizers slow everything down).
+sanitize: deps
+	@[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DQUILLMARSH_SANITIZE=ON -DMONKEY_EVENTS=15000 -DKILL_ROUNDS=30
+	cmake --build build-asan
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir build-asan --output-on-failure -j$$(nproc)
+
+# The settings loader and the script parser under libFuzzer, about a minute each.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@[ -f build-fuzz/build.ninja ] || CXX=clang++ cmake -S tests/fuzz -B build-fuzz -G Ninja
+	cmake --build build-fuzz
+	for target in settings script; do \
+	  mkdir -p build-fuzz/corpus-$$target && \
+	  ./build-fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	    -print_final_stats=1 build-fuzz/corpus-$$target tests/fuzz/corpus/$$target || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz

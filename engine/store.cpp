@@ -54,14 +54,24 @@ Store::Loaded Store::load(const std::string& name) const {
     out.problem = "cannot be read";
     return out;
   }
+  return parse(text.str());
+}
+
+Store::Loaded Store::parse(const std::string& text) {
+  Loaded out;
+  out.found = Found::Unusable;
+  if (text.size() > kMaxFileBytes) {
+    out.problem = "too large";
+    return out;
+  }
   bool tooDeep = false;
   auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
     if (depth > kMaxDepth) tooDeep = true;
     return !tooDeep;
   };
   try {
-    out.record = nlohmann::json::parse(text.str(), limit);
-  } catch (const nlohmann::json::exception& e) {
+    out.record = nlohmann::json::parse(text, limit);
+  } catch (const nlohmann::json::exception&) {
     out.problem = tooDeep ? "nested too deep" : "not JSON";
     return out;
   }

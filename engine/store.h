@@ -27,6 +27,8 @@ class Store {
     std::string problem;    // for Unusable: why
   };
   Loaded load(const std::string& name) const;
+  // What a stored text holds: a JSON value within the limits, or why it cannot be used.
+  static Loaded parse(const std::string& text);
 
   // Writes the whole record at once: a temporary file beside it, flushed to disk, renamed over
   // the old one, so that a crash leaves either the old record or the new one. A failed save

@@ -18,12 +18,12 @@ SDL_Color toSdl(const Color& c, float alpha) {
 }
 
 // The outline of a rounded rectangle centred on (0, 0), clockwise, `inset` units inside its edge.
+// Always the same number of points, whatever the radius, so that two outlines make a ring.
 std::vector<SDL_FPoint> outline(float w, float h, float radius, float inset) {
-  std::vector<SDL_FPoint> pts;
-  const float hw = w / 2 - inset, hh = h / 2 - inset;
-  const float r = std::max(0.f, std::min({radius - inset, hw, hh}));
-  if (r <= 0.01f) return {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
   constexpr int kSteps = 8;
+  std::vector<SDL_FPoint> pts;
+  const float hw = std::max(0.f, w / 2 - inset), hh = std::max(0.f, h / 2 - inset);
+  const float r = std::max(0.f, std::min({radius - inset, hw, hh}));
   const float cx[4] = {hw - r, hw - r, -hw + r, -hw + r};
   const float cy[4] = {-hh + r, hh - r, hh - r, -hh + r};
   for (int corner = 0; corner < 4; ++corner) {
@@ -157,13 +157,11 @@ void Painter::drawRect(const Rect& r, float cx, float cy, float alpha) {
     const SDL_Color c = toSdl(r.stroke, alpha);
     const auto outer = outline(r.width, r.height, r.cornerRadius, -stroke / 2);
     const auto inner = outline(r.width, r.height, r.cornerRadius, stroke / 2);
-    if (outer.size() == inner.size()) {
-      for (std::size_t i = 0; i < outer.size(); ++i) {
-        const std::size_t j = (i + 1) % outer.size();
-        const SDL_Vertex o0{place(outer[i]), c, {0, 0}}, o1{place(outer[j]), c, {0, 0}};
-        const SDL_Vertex i0{place(inner[i]), c, {0, 0}}, i1{place(inner[j]), c, {0, 0}};
-        v.insert(v.end(), {o0, o1, i1, o0, i1, i0});
-      }
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+      const std::size_t j = (i + 1) % outer.size();
+      const SDL_Vertex o0{place(outer[i]), c, {0, 0}}, o1{place(outer[j]), c, {0, 0}};
+      const SDL_Vertex i0{place(inner[i]), c, {0, 0}}, i1{place(inner[j]), c, {0, 0}};
+      v.insert(v.end(), {o0, o1, i1, o0, i1, i0});
     }
   }
   if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
