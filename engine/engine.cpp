@@ -31,18 +31,19 @@ Engine::Engine(Screen screen, std::filesystem::path assetRoot, std::filesystem::
 }
 
 void Engine::installScenes(SceneRegistry registry) {
-  scenes = std::make_unique<SceneManager>(std::move(registry), *sceneLayer,
-                                          [this](const std::string& n) { trace.line("scene " + n); });
+  scenes = std::make_unique<SceneManager>(
+      std::move(registry), *sceneLayer, [this](const std::string& n) { trace.line("scene " + n); },
+      [this] { preparePictures(); });
 }
 
 void Engine::decode(Picture& p) {
   // A missing file has been reported already.
   if (!decodePicture || !std::filesystem::is_regular_file(p.source)) return;
-  try {
-    decodePicture(p);
-  } catch (const AssetError& e) {
-    assets.fail(e.what());
-  }
+  decodePicture(p);
+}
+
+void Engine::preparePictures() {
+  if (finishPictures) finishPictures([this](const std::string& problem) { assets.fail(problem); });
 }
 
 Audio::Sound Engine::loadSound(const std::string& file) {
@@ -73,6 +74,7 @@ void Engine::key(const KeyEvent& event) {
 }
 
 void Engine::settle() {
+  preparePictures();
   if (scenes) scenes->settle();
 }
 

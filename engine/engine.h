@@ -71,8 +71,13 @@ class Engine {
   }
   // A sound file loaded whole; throws AssetError naming the file when it is missing or broken.
   Audio::Sound loadSound(const std::string& file);
-  // How the backend decodes a new picture (a texture in a window; a checked decode headless).
+  // How the backend decodes pictures: `decodePicture` starts on a new picture (on worker
+  // threads), `finishPictures` makes the textures of all begun, reporting each file that fails.
   std::function<void(Picture&)> decodePicture;
+  std::function<void(const std::function<void(const std::string&)>& fail)> finishPictures;
+  // Waits for the pictures being decoded and makes their textures; throws AssetError (or, when
+  // checking, records) for a file that cannot be decoded. Run before a scene comes on screen.
+  void preparePictures();
 
   // A hardware key. "back" while an alert is open closes the alert without a button, and the
   // key's release goes no further either.

@@ -17,8 +17,10 @@ std::vector<std::string> SceneRegistry::names() const {
 }
 
 SceneManager::SceneManager(SceneRegistry registry, Group& layer,
-                           std::function<void(const std::string&)> announce)
-    : registry_(std::move(registry)), layer_(layer), announce_(std::move(announce)) {}
+                           std::function<void(const std::string&)> announce,
+                           std::function<void()> prepare)
+    : registry_(std::move(registry)), layer_(layer), announce_(std::move(announce)),
+      prepare_(std::move(prepare)) {}
 
 SceneManager::~SceneManager() {
   for (auto& [name, scene] : scenes_) scene->destroy();
@@ -49,6 +51,7 @@ void SceneManager::gotoScene(const std::string& name) {
   layer_.insert(next->viewPtr());
   next->view().visible = true;
   next->showBefore();
+  if (prepare_) prepare_();
   if (old) {
     old->view().visible = false;
     old->hideAfter();

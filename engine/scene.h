@@ -46,8 +46,9 @@ class SceneRegistry {
 class SceneManager {
  public:
   // `layer` is where scene views are put; `announce` is told each scene that comes on screen.
+  // `prepare` runs once the new scene is built, before it comes on screen.
   SceneManager(SceneRegistry registry, Group& layer,
-               std::function<void(const std::string&)> announce);
+               std::function<void(const std::string&)> announce, std::function<void()> prepare = {});
   ~SceneManager();
 
   // Goes to the scene at once: the old scene's hide-before, the new scene's creation (when it
@@ -68,6 +69,7 @@ class SceneManager {
   SceneRegistry registry_;
   Group& layer_;
   std::function<void(const std::string&)> announce_;
+  std::function<void()> prepare_;
   std::map<std::string, std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<Scene>> discarded_;
   std::string current_;

@@ -96,16 +96,38 @@ void Painter::load(Picture& picture) {
     picture.texture = cached;
     return;
   }
-  SDL_Texture* tex = IMG_LoadTexture(renderer_, picture.source.c_str());
-  if (!tex) throw AssetError("cannot decode picture " + picture.source + ": " + IMG_GetError());
-  std::shared_ptr<void> shared(tex, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
-  pictures_[picture.source] = shared;
-  picture.texture = shared;
+  auto& surface = decoding_[picture.source];
+  if (!surface.valid()) surface = decoder_.decode(picture.source);
+  loading_.push_back({std::static_pointer_cast<Picture>(picture.shared_from_this()), surface});
+}
+
+void Painter::finishLoading(const std::function<void(const std::string&)>& fail) {
+  auto loading = std::move(loading_);
+  loading_.clear();
+  decoding_.clear();
+  for (auto& l : loading) {
+    auto picture = l.picture.lock();
+    auto surface = l.surface.get();
+    if (!picture) continue;
+    if (auto cached = pictures_[picture->source].lock()) {
+      picture->texture = cached;
+      continue;
+    }
+    SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;
+    if (!tex) {
+      fail("cannot decode picture " + picture->source + ": " + IMG_GetError());
+      continue;
+    }
+    std::shared_ptr<void> shared(tex, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
+    pictures_[picture->source] = shared;
+    picture->texture = shared;
+  }
 }
 
 void Painter::drawPicture(const Picture& p, float cx, float cy, float alpha) {
-  if (!p.texture) load(const_cast<Picture&>(p));
+  // A picture is drawn once its texture is made (before its scene is shown).
   auto* tex = static_cast<SDL_Texture*>(p.texture.get());
+  if (!tex) return;
   const SDL_FRect dst{offX_ + (cx - p.width / 2) * scale_, offY_ + (cy - p.height / 2) * scale_,
                       p.width * scale_, p.height * scale_};
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

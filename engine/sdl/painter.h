@@ -10,6 +10,7 @@
 
 #include "engine/display.h"
 #include "engine/engine.h"
+#include "engine/sdl/decoder.h"
 #include "engine/sdl/fonts.h"
 
 namespace engine::sdl {
@@ -22,8 +23,11 @@ class Painter {
   Painter& operator=(const Painter&) = delete;
 
   void draw(const DisplayObject& root, const Screen& screen);
-  // Decodes a picture now (it is otherwise decoded when first drawn); throws AssetError.
+  // Starts decoding a picture on the workers; pictures sharing a file share one texture.
   void load(Picture& picture);
+  // Makes the textures of every picture begun since the last call. Each file that cannot be
+  // decoded is reported to `fail`, naming it.
+  void finishLoading(const std::function<void(const std::string&)>& fail);
   bool showHotspots = false;
 
  private:
@@ -41,6 +45,13 @@ class Painter {
   const Screen* screen_ = nullptr;
   float scale_ = 1, offX_ = 0, offY_ = 0;
   std::map<std::string, std::weak_ptr<void>> pictures_;
+  Decoder decoder_{std::max(2u, std::thread::hardware_concurrency())};
+  struct Loading {
+    std::weak_ptr<Picture> picture;
+    std::shared_future<std::shared_ptr<SDL_Surface>> surface;
+  };
+  std::vector<Loading> loading_;
+  std::map<std::string, std::shared_future<std::shared_ptr<SDL_Surface>>> decoding_;
   struct TextEntry {
     SDL_Texture* texture;
     int w, h;

@@ -228,6 +228,7 @@ int checkAssets(Engine& engine, const GameMaker& makeGame) {
     engine.scenes->gotoScene(name);
     engine.settle();
   }
+  engine.preparePictures();
   engine.assets.problems = nullptr;
   for (const auto& p : problems) std::printf("%s\n", p.c_str());
   if (problems.empty()) std::printf("every picture and sound of every screen loads\n");
@@ -319,7 +320,6 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
         setTextMeasure([&fonts, &current](const std::string& t, Font f, float size) {
           return fonts.measure(t, f, size, current ? current->screen.scale() : 1.f);
         });
-        std::set<std::string> decoded;
         // A fresh engine with the game on it, started; the monkey makes one after each exit.
         auto startSession = [&]() {
           auto session = std::make_unique<headless::Session>();
@@ -329,18 +329,10 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
               monkey ? nullptr : headless || options->trace ? stdout : nullptr);
           Engine& engine = *session->engine;
           current = &engine;
-          if (headless) {
-            // Nothing is drawn headless but shots: check each file decodes, once.
-            engine.decodePicture = [&decoded](Picture& p) {
-              if (decoded.count(p.source)) return;
-              SDL_Surface* surface = IMG_Load(p.source.c_str());
-              if (!surface) throw AssetError("cannot decode picture " + p.source + ": " + IMG_GetError());
-              SDL_FreeSurface(surface);
-              decoded.insert(p.source);
-            };
-          } else {
-            engine.decodePicture = [&painter](Picture& p) { painter.load(p); };
-          }
+          engine.decodePicture = [&painter](Picture& p) { painter.load(p); };
+          engine.finishPictures = [&painter](const std::function<void(const std::string&)>& fail) {
+            painter.finishLoading(fail);
+          };
           if (options->checkAssets) return session;
           session->game = makeGame(engine);
           session->game->start();
