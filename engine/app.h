@@ -26,6 +26,7 @@ struct Options {
   bool checkAssets = false;  // load every picture and sound the game uses, list what fails
   long long monkeyEvents = 0;  // headless: play this many random events instead of a script
   unsigned long long seed = 1;
+  bool bench = false;  // timing marks on standard error; headless draws every frame a window would
   bool help = false, version = false;
 };
 

@@ -76,6 +76,7 @@ void Engine::key(const KeyEvent& event) {
 void Engine::settle() {
   preparePictures();
   if (scenes) scenes->settle();
+  if (afterSettle) afterSettle();
 }
 
 }  // namespace engine

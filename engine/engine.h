@@ -85,6 +85,8 @@ class Engine {
 
   // Frees what the last event discarded; backends call it after every event.
   void settle();
+  // Runs after every settle (the benchmarks draw a frame there, headless).
+  std::function<void()> afterSettle;
 
  private:
   void decode(Picture& picture);

@@ -23,7 +23,8 @@ std::string usage(const std::string& program) {
          "  --show-hotspots   outline every hotspot of the rooms' pictures\n"
          "  --check-assets    load every picture and sound of every screen, list what fails\n"
          "  --monkey N        headless: play N random events and check the game's rules after each\n"
-         "  --seed S          the monkey's seed (default 1)\n";
+         "  --seed S          the monkey's seed (default 1)\n"
+         "  --bench           timing marks on standard error, for the benchmarks\n";
   return out.str();
 }
 
@@ -46,6 +47,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.trace = true;
     } else if (arg == "--show-hotspots") {
       o.showHotspots = true;
+    } else if (arg == "--bench") {
+      o.bench = true;
     } else if (arg == "--check-assets") {
       o.checkAssets = true;
     } else if (arg == "--monkey" || arg == "--seed") {

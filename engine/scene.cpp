@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/bench.h"
+
 namespace engine {
 
 std::unique_ptr<Scene> SceneRegistry::make(const std::string& name) const {
@@ -33,6 +35,7 @@ Scene* SceneManager::currentScene() const {
 
 void SceneManager::gotoScene(const std::string& name) {
   if (name == current_ && exists(name)) return;
+  bench::mark("scene-request " + name);
   if (!registry_.has(name)) throw std::runtime_error("no scene named \"" + name + "\"");
   Scene* old = currentScene();
   if (old) old->hideBefore();

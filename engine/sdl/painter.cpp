@@ -2,6 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
+#include <cstdio>
+
+#include "engine/bench.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -43,6 +48,7 @@ Painter::~Painter() {
 }
 
 void Painter::draw(const DisplayObject& root, const Screen& screen) {
+  const double cpuStart = bench::enabled() ? bench::threadCpu() : 0;
   screen_ = &screen;
   scale_ = screen.scale();
   offX_ = screen.offsetX();
@@ -51,6 +57,11 @@ void Painter::draw(const DisplayObject& root, const Screen& screen) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   drawObject(root, {0, 0, 1});
+  if (bench::enabled()) {
+    char line[64];
+    std::snprintf(line, sizeof line, "frame %.3f", bench::threadCpu() - cpuStart);
+    bench::mark(line);
+  }
   // Texts not drawn for a while give their textures back.
   if (texts_.size() > kTextCacheSize) {
     for (auto it = texts_.begin(); it != texts_.end();) {
@@ -105,14 +116,22 @@ void Painter::finishLoading(const std::function<void(const std::string&)>& fail)
   auto loading = std::move(loading_);
   loading_.clear();
   decoding_.clear();
-  for (auto& l : loading) {
+  // Textures are made in the order the decodes finish, and each decoded picture is let go as
+  // soon as its texture exists, so that few decoded pictures are held at once.
+  while (!loading.empty()) {
+    auto ready = std::find_if(loading.begin(), loading.end(), [](const Loading& l) {
+      return l.surface.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ready == loading.end()) ready = loading.begin();
+    Loading l = std::move(*ready);
+    loading.erase(ready);
     auto picture = l.picture.lock();
-    auto surface = l.surface.get();
     if (!picture) continue;
     if (auto cached = pictures_[picture->source].lock()) {
       picture->texture = cached;
       continue;
     }
+    auto surface = l.surface.get();
     SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;
     if (!tex) {
       fail("cannot decode picture " + picture->source + ": " + IMG_GetError());
@@ -121,6 +140,8 @@ void Painter::finishLoading(const std::function<void(const std::string&)>& fail)
     std::shared_ptr<void> shared(tex, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
     pictures_[picture->source] = shared;
     picture->texture = shared;
+    bench::mark("picture " + std::to_string(surface->w) + " " + std::to_string(surface->h) + " " +
+                picture->source);
   }
 }
 
@@ -130,15 +151,19 @@ void Painter::drawPicture(const Picture& p, float cx, float cy, float alpha) {
   if (!tex) return;
   const SDL_FRect dst{offX_ + (cx - p.width / 2) * scale_, offY_ + (cy - p.height / 2) * scale_,
                       p.width * scale_, p.height * scale_};
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  Uint32 format = 0;
+  SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
+  // An opaque picture drawn fully opaque is copied, not blended: far cheaper without a GPU.
+  const bool opaque = alpha >= 1 && !SDL_ISPIXELFORMAT_ALPHA(format);
+  SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(alpha * 255)));
   SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, p.rotation, nullptr, SDL_FLIP_NONE);
+  copy(tex, dst, p.rotation);
   if (p.exposure > 0) {
     // Brightens by adding the picture onto itself.
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::min(1.f, p.exposure * 0.3f) * alpha * 255)));
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, p.rotation, nullptr, SDL_FLIP_NONE);
+    copy(tex, dst, p.rotation);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   }
   if (showHotspots && !p.hotspots.empty()) {
@@ -220,7 +245,13 @@ void Painter::drawText(const Text& t, float cx, float cy, float alpha) {
   SDL_SetTextureBlendMode(tex, t.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   const SDL_FRect dst{offX_ + cx * scale_ - w / 2.f, offY_ + cy * scale_ - h / 2.f,
                       static_cast<float>(w), static_cast<float>(h)};
-  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, t.rotation, nullptr, SDL_FLIP_NONE);
+  copy(tex, dst, t.rotation);
+}
+
+// The plain copy when nothing is turned: renderers without a GPU turn pictures slowly.
+void Painter::copy(SDL_Texture* tex, const SDL_FRect& dst, float rotation) {
+  if (rotation == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
 }
 
 }  // namespace engine::sdl

@@ -39,6 +39,7 @@ class Painter {
   void drawRect(const Rect& r, float cx, float cy, float alpha);
   void drawText(const Text& t, float cx, float cy, float alpha);
   SDL_Texture* textTexture(const Text& t, int& w, int& h);
+  void copy(SDL_Texture* tex, const SDL_FRect& dst, float rotation);
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;

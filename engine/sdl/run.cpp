@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/app.h"
+#include "engine/bench.h"
 #include "engine/headless/monkey.h"
 #include "engine/headless/runner.h"
 #include "engine/sdl/fonts.h"
@@ -264,6 +265,7 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
     std::printf("%s %s\n", info.title.c_str(), info.version.c_str());
     return 0;
   }
+  if (options->bench) bench::enable();
   // Checking the assets needs no window: nothing is shown.
   const bool headless = options->headless || options->checkAssets;
   std::string script;
@@ -334,6 +336,9 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
             painter.finishLoading(fail);
           };
           if (options->checkAssets) return session;
+          // Headless, the benchmarks draw every frame a window would draw.
+          if (headless && options->bench)
+            engine.afterSettle = [&painter, &engine] { painter.draw(*engine.stage, engine.screen); };
           session->game = makeGame(engine);
           session->game->start();
           engine.settle();
