@@ -9,7 +9,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsd
             libvorbis-dev libgtest-dev jq clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build play test check sanitize fuzz clean
+.PHONY: deps build play test check sanitize fuzz bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -55,6 +55,17 @@ fuzz: deps
 	  ./build-fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	    -print_final_stats=1 build-fuzz/corpus-$$target tests/fuzz/corpus/$$target || exit 1; \
 	done
+
+# The benchmarks against their baselines, measured in the same run (a window needs Xvfb and
+# xdotool, which this installs too).
+bench: build
+	@for p in xvfb xdotool libbenchmark-dev; do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | \
+	  grep -q '^install ok installed' || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; fi
+	@[ -x $(BUILD)/bench/bench_functions ] || { cmake -S . -B $(BUILD) >/dev/null && cmake --build $(BUILD); }
+	./bench/run $(BUILD)
+	./$(BUILD)/bench/bench_functions --benchmark_min_time=0.2
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -11,6 +11,11 @@ class Audio {
   virtual ~Audio() = default;
   // Loads a whole sound file; throws AssetError naming the file when it is missing or broken.
   virtual Sound load(const std::string& file) = 0;
+  // Loads a whole sound file on a worker thread; playing it before it is ready starts it as soon
+  // as it is. A file that fails is reported by takeProblem.
+  virtual Sound loadInBackground(const std::string& file) { return load(file); }
+  // The first problem of a background load since the last call, or "".
+  virtual std::string takeProblem() { return ""; }
   // Keeps channels 0 .. count - 1 for explicit use only.
   virtual void reserveChannels(int count) = 0;
   virtual void setVolume(int channel, float volume) = 0;  // 0 to 1

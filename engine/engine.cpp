@@ -46,10 +46,10 @@ void Engine::preparePictures() {
   if (finishPictures) finishPictures([this](const std::string& problem) { assets.fail(problem); });
 }
 
-Audio::Sound Engine::loadSound(const std::string& file) {
+Audio::Sound Engine::loadSound(const std::string& file, bool inBackground) {
   const std::string path = assets.path(file);
   try {
-    return audio.load(path);
+    return inBackground ? audio.loadInBackground(path) : audio.load(path);
   } catch (const AssetError& e) {
     assets.fail(e.what());
     return -1;
@@ -75,6 +75,7 @@ void Engine::key(const KeyEvent& event) {
 
 void Engine::settle() {
   preparePictures();
+  if (const std::string problem = audio.takeProblem(); !problem.empty()) assets.fail(problem);
   if (scenes) scenes->settle();
   if (afterSettle) afterSettle();
 }

@@ -70,7 +70,8 @@ class Engine {
     return p;
   }
   // A sound file loaded whole; throws AssetError naming the file when it is missing or broken.
-  Audio::Sound loadSound(const std::string& file);
+  // In the background, a broken file is reported at the next settle.
+  Audio::Sound loadSound(const std::string& file, bool inBackground = false);
   // How the backend decodes pictures: `decodePicture` starts on a new picture (on worker
   // threads), `finishPictures` makes the textures of all begun, reporting each file that fails.
   std::function<void(Picture&)> decodePicture;

@@ -35,7 +35,7 @@ Scene* SceneManager::currentScene() const {
 
 void SceneManager::gotoScene(const std::string& name) {
   if (name == current_ && exists(name)) return;
-  bench::mark("scene-request " + name);
+  if (bench::enabled()) bench::mark("scene-request " + name + " rss " + std::to_string(bench::residentKb()));
   if (!registry_.has(name)) throw std::runtime_error("no scene named \"" + name + "\"");
   Scene* old = currentScene();
   if (old) old->hideBefore();

@@ -29,7 +29,9 @@ std::string findFont(const char* pattern) {
 
 }  // namespace
 
-Fonts::Fonts() {
+// Looked up when first needed: the main menu shows no text, so start-up does not wait for it.
+void Fonts::find() {
+  if (!regular_.empty()) return;
   if (!TTF_WasInit() && TTF_Init() != 0) throw AssetError(std::string("fonts: ") + TTF_GetError());
   FcInit();
   regular_ = findFont("sans");
@@ -43,6 +45,7 @@ Fonts::~Fonts() {
 }
 
 TTF_Font* Fonts::open(Font font, int pixels) {
+  find();
   pixels = std::max(1, pixels);
   auto key = std::make_pair(font, pixels);
   if (auto it = open_.find(key); it != open_.end()) return it->second;

@@ -14,7 +14,7 @@ namespace engine::sdl {
 
 class Fonts {
  public:
-  Fonts();  // throws AssetError when the system has no usable sans font
+  Fonts() = default;
   ~Fonts();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
@@ -23,9 +23,14 @@ class Fonts {
   TextSize measure(const std::string& text, Font font, float size, float scale);
   // The line drawn white on transparent at size * scale pixels; the caller owns the surface.
   SDL_Surface* render(const std::string& text, Font font, float size, float scale);
-  const std::string& file(Font font) const { return font == Font::Bold ? bold_ : regular_; }
+  const std::string& file(Font font) {
+    find();
+    return font == Font::Bold ? bold_ : regular_;
+  }
 
  private:
+  // Throws AssetError when the system has no usable sans font.
+  void find();
   TTF_Font* open(Font font, int pixels);
   std::string regular_, bold_;
   std::map<std::pair<Font, int>, TTF_Font*> open_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets.h"
 
@@ -22,54 +23,124 @@ bool openDevice() {
 
 }  // namespace
 
-Mixer::Mixer(bool silent) {
-  if (!silent) open_ = openDevice();
-  if (!open_) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    open_ = openDevice();
-  }
-  if (open_) Mix_AllocateChannels(kChannels);
+Mixer::Mixer(bool silent) : thread_([this] { work(); }) {
+  post([this, silent] {
+    if (!silent) open_ = openDevice();
+    if (!open_) {
+      SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+      open_ = openDevice();
+    }
+    if (open_) Mix_AllocateChannels(kChannels);
+  });
 }
 
 Mixer::~Mixer() {
-  if (open_) Mix_HaltChannel(-1);
-  for (auto* c : chunks_) Mix_FreeChunk(c);
-  if (open_) Mix_CloseAudio();
+  post([this] {
+    if (open_) Mix_HaltChannel(-1);
+    for (auto* c : chunks_) Mix_FreeChunk(c);
+    if (open_) Mix_CloseAudio();
+  });
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
 }
 
-Audio::Sound Mixer::load(const std::string& file) {
-  if (auto it = loaded_.find(file); it != loaded_.end()) return it->second;
-  const Sound sound = static_cast<Sound>(chunks_.size());
+void Mixer::post(std::function<void()> task) {
+  {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+  }
+  wake_.notify_all();
+}
+
+void Mixer::work() {
+  while (true) {
+    std::function<void()> task;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+      if (tasks_.empty()) return;
+      task = std::move(tasks_.front());
+      tasks_.pop_front();
+    }
+    task();
+    done_.notify_all();
+  }
+}
+
+void Mixer::decode(Sound sound, const std::string& file) {
+  std::string problem;
+  Mix_Chunk* chunk = nullptr;
   if (!open_) {
     // No driver at all, not even the dummy one: the file must still be there.
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) throw AssetError("missing sound file " + file);
-    SDL_RWclose(rw);
-    chunks_.push_back(nullptr);
+    if (!rw) problem = "missing sound file " + file;
+    else SDL_RWclose(rw);
   } else {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) throw AssetError("cannot load sound file " + file + ": " + Mix_GetError());
-    chunks_.push_back(chunk);
+    chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) problem = "cannot load sound file " + file + ": " + Mix_GetError();
   }
+  if (chunks_.size() <= static_cast<std::size_t>(sound)) chunks_.resize(sound + 1, nullptr);
+  chunks_[sound] = chunk;
+  std::lock_guard lock(mutex_);
+  problems_[sound] = problem;
+  if (!problem.empty() && problem_.empty()) problem_ = problem;
+}
+
+Audio::Sound Mixer::loadInBackground(const std::string& file) {
+  std::lock_guard lock(mutex_);
+  if (auto it = loaded_.find(file); it != loaded_.end()) return it->second;
+  const Sound sound = static_cast<Sound>(problems_.size());
+  problems_.push_back("decoding");
   loaded_[file] = sound;
+  tasks_.push_back([this, sound, file] { decode(sound, file); });
+  wake_.notify_all();
   return sound;
 }
 
+Audio::Sound Mixer::load(const std::string& file) {
+  const Sound sound = loadInBackground(file);
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [&] { return problems_[sound] != "decoding"; });
+  if (!problems_[sound].empty()) {
+    if (problem_ == problems_[sound]) problem_.clear();
+    throw AssetError(problems_[sound]);
+  }
+  return sound;
+}
+
+std::string Mixer::takeProblem() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(problem_, std::string());
+}
+
 void Mixer::reserveChannels(int count) {
-  if (open_) Mix_ReserveChannels(count);
+  post([this, count] {
+    if (open_) Mix_ReserveChannels(count);
+  });
 }
 
 void Mixer::setVolume(int channel, float volume) {
-  if (open_) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+  post([this, channel, volume] {
+    if (open_) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+  });
 }
 
+// Asked for before its sound is decoded, a play starts as soon as it is: requests run in order.
 void Mixer::play(Sound sound, int channel, bool loopForever) {
-  if (!open_ || sound < 0 || sound >= static_cast<Sound>(chunks_.size()) || !chunks_[sound]) return;
-  Mix_PlayChannel(channel, chunks_[sound], loopForever ? -1 : 0);
+  post([this, sound, channel, loopForever] {
+    if (!open_ || sound < 0 || sound >= static_cast<Sound>(chunks_.size()) || !chunks_[sound]) return;
+    Mix_PlayChannel(channel, chunks_[sound], loopForever ? -1 : 0);
+  });
 }
 
 void Mixer::stop(int channel) {
-  if (open_) Mix_HaltChannel(channel);
+  post([this, channel] {
+    if (open_) Mix_HaltChannel(channel);
+  });
 }
 
 }  // namespace engine::sdl

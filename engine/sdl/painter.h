@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,7 +47,8 @@ class Painter {
   const Screen* screen_ = nullptr;
   float scale_ = 1, offX_ = 0, offY_ = 0;
   std::map<std::string, std::weak_ptr<void>> pictures_;
-  Decoder decoder_{std::max(2u, std::thread::hardware_concurrency())};
+  // A few threads: more decode no faster on a phone, and each holds a decoded picture.
+  Decoder decoder_{std::clamp(std::thread::hardware_concurrency(), 2u, 4u)};
   struct Loading {
     std::weak_ptr<Picture> picture;
     std::shared_future<std::shared_ptr<SDL_Surface>> surface;

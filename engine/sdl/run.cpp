@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -266,6 +268,9 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
     return 0;
   }
   if (options->bench) bench::enable();
+  // Pictures are large and short-lived: give each its own mapping, returned to the system when the
+  // scene that held it is discarded, instead of letting them fragment the heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   // Checking the assets needs no window: nothing is shown.
   const bool headless = options->headless || options->checkAssets;
   std::string script;
@@ -309,10 +314,13 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
       status = fatal(std::string("cannot open a window: ") + SDL_GetError(), false);
     } else {
       try {
+        bench::mark("sdl-ready");
         sdl::Fonts fonts;
+        bench::mark("fonts-ready");
         sdl::Painter painter(renderer, fonts);
         painter.showHotspots = options->showHotspots;
         sdl::Mixer mixer(headless);
+        bench::mark("audio-ready");
         DesktopPlatform platform(!headless);
         const std::string assets = options->assetsDir.value_or(defaultAssetsDir());
         if (!std::filesystem::is_directory(assets))
