@@ -30,6 +30,17 @@ struct Location {
 PicturePtr getView(shell::App& app, const std::string& file, bool visible = false,
                    float width = 568, float height = 384);
 
+// A level's own pictures, in its folder "assets/levelN/".
+struct LevelFolder {
+  int level;
+  std::string file(const std::string& name) const {
+    return "assets/level" + std::to_string(level) + "/" + name;
+  }
+  PicturePtr view(shell::App& app, const std::string& name, bool visible = false) const {
+    return getView(app, file(name), visible);
+  }
+};
+
 class Room : public engine::Scene, public shell::Reporting {
  public:
   // The exit hotspot of every room's open door.

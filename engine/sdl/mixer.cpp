@@ -23,8 +23,8 @@ bool openDevice() {
 
 }  // namespace
 
-Mixer::Mixer(bool silent) : thread_([this] { work(); }) {
-  post([this, silent] {
+Mixer::Mixer(bool silent) {
+  thread_.post([this, silent] {
     if (!silent) open_ = openDevice();
     if (!open_) {
       SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -35,40 +35,12 @@ Mixer::Mixer(bool silent) : thread_([this] { work(); }) {
 }
 
 Mixer::~Mixer() {
-  post([this] {
+  thread_.post([this] {
     if (open_) Mix_HaltChannel(-1);
     for (auto* c : chunks_) Mix_FreeChunk(c);
+    chunks_.clear();
     if (open_) Mix_CloseAudio();
   });
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  thread_.join();
-}
-
-void Mixer::post(std::function<void()> task) {
-  {
-    std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
-  }
-  wake_.notify_all();
-}
-
-void Mixer::work() {
-  while (true) {
-    std::function<void()> task;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-      if (tasks_.empty()) return;
-      task = std::move(tasks_.front());
-      tasks_.pop_front();
-    }
-    task();
-    done_.notify_all();
-  }
 }
 
 void Mixer::decode(Sound sound, const std::string& file) {
@@ -85,9 +57,12 @@ void Mixer::decode(Sound sound, const std::string& file) {
   }
   if (chunks_.size() <= static_cast<std::size_t>(sound)) chunks_.resize(sound + 1, nullptr);
   chunks_[sound] = chunk;
-  std::lock_guard lock(mutex_);
-  problems_[sound] = problem;
-  if (!problem.empty() && problem_.empty()) problem_ = problem;
+  {
+    std::lock_guard lock(mutex_);
+    problems_[sound] = problem;
+    if (!problem.empty() && problem_.empty()) problem_ = problem;
+  }
+  decoded_.notify_all();
 }
 
 Audio::Sound Mixer::loadInBackground(const std::string& file) {
@@ -96,15 +71,14 @@ Audio::Sound Mixer::loadInBackground(const std::string& file) {
   const Sound sound = static_cast<Sound>(problems_.size());
   problems_.push_back("decoding");
   loaded_[file] = sound;
-  tasks_.push_back([this, sound, file] { decode(sound, file); });
-  wake_.notify_all();
+  thread_.post([this, sound, file] { decode(sound, file); });
   return sound;
 }
 
 Audio::Sound Mixer::load(const std::string& file) {
   const Sound sound = loadInBackground(file);
   std::unique_lock lock(mutex_);
-  done_.wait(lock, [&] { return problems_[sound] != "decoding"; });
+  decoded_.wait(lock, [&] { return problems_[sound] != "decoding"; });
   if (!problems_[sound].empty()) {
     if (problem_ == problems_[sound]) problem_.clear();
     throw AssetError(problems_[sound]);
@@ -118,27 +92,27 @@ std::string Mixer::takeProblem() {
 }
 
 void Mixer::reserveChannels(int count) {
-  post([this, count] {
+  thread_.post([this, count] {
     if (open_) Mix_ReserveChannels(count);
   });
 }
 
 void Mixer::setVolume(int channel, float volume) {
-  post([this, channel, volume] {
+  thread_.post([this, channel, volume] {
     if (open_) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
   });
 }
 
 // Asked for before its sound is decoded, a play starts as soon as it is: requests run in order.
 void Mixer::play(Sound sound, int channel, bool loopForever) {
-  post([this, sound, channel, loopForever] {
+  thread_.post([this, sound, channel, loopForever] {
     if (!open_ || sound < 0 || sound >= static_cast<Sound>(chunks_.size()) || !chunks_[sound]) return;
     Mix_PlayChannel(channel, chunks_[sound], loopForever ? -1 : 0);
   });
 }
 
 void Mixer::stop(int channel) {
-  post([this, channel] {
+  thread_.post([this, channel] {
     if (open_) Mix_HaltChannel(channel);
   });
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/sdl/workers.h"
 
 namespace engine::sdl {
 
@@ -36,22 +37,18 @@ class Mixer : public Audio {
   void stop(int channel) override;
 
  private:
-  void post(std::function<void()> task);
-  void work();
   // On the mixer's thread: decodes a file into its slot, recording a problem.
   void decode(Sound sound, const std::string& file);
 
   std::mutex mutex_;
-  std::condition_variable wake_, done_;
-  std::deque<std::function<void()>> tasks_;
-  bool stopping_ = false;
+  std::condition_variable decoded_;
   std::map<std::string, Sound> loaded_;  // a file is decoded once, however often it is asked for
   std::vector<std::string> problems_;    // by sound, "" when it loaded
   std::string problem_;                  // the first problem not yet taken
   // Only the mixer's thread touches these.
   bool open_ = false;
   std::vector<Mix_Chunk*> chunks_;
-  std::thread thread_;
+  Workers thread_{1};  // last, so that it stops before the rest goes
 };
 
 }  // namespace engine::sdl

@@ -4,9 +4,7 @@ namespace level1art {
 
 namespace {
 
-PicturePtr view(shell::App& app, const char* file, bool visible = false) {
-  return room::getView(app, std::string("assets/level1/") + file, visible);
-}
+constexpr room::LevelFolder folder{1};
 
 }  // namespace
 
@@ -21,26 +19,26 @@ std::unique_ptr<room::Briefcase> getBriefcase(shell::App& app) {
            });
 }
 
-PicturePtr getMainRoom(shell::App& app) { return view(app, "01_main.jpg", true); }
-PicturePtr getPosterView(shell::App& app) { return view(app, "02_poster.jpg"); }
-PicturePtr getScreenView(shell::App& app) { return view(app, "13_screen.jpg"); }
+PicturePtr getMainRoom(shell::App& app) { return folder.view(app, "01_main.jpg", true); }
+PicturePtr getPosterView(shell::App& app) { return folder.view(app, "02_poster.jpg"); }
+PicturePtr getScreenView(shell::App& app) { return folder.view(app, "13_screen.jpg"); }
 
 Drawers getDrawerArt(shell::App& app) {
-  return {view(app, "08_drawer.jpg"), view(app, "09_draweropen1.jpg"),
-          view(app, "10_draweropen1empty.jpg"), view(app, "11_draweropen2.jpg"),
-          view(app, "12_draweropen2empty.jpg")};
+  return {folder.view(app, "08_drawer.jpg"), folder.view(app, "09_draweropen1.jpg"),
+          folder.view(app, "10_draweropen1empty.jpg"), folder.view(app, "11_draweropen2.jpg"),
+          folder.view(app, "12_draweropen2empty.jpg")};
 }
 
 Brick getBrickArt(shell::App& app) {
-  return {view(app, "03_brickonwall.jpg"), view(app, "04_brickonwallinside.jpg"),
-          view(app, "05_brickonwallinsideempty.jpg")};
+  return {folder.view(app, "03_brickonwall.jpg"), folder.view(app, "04_brickonwallinside.jpg"),
+          folder.view(app, "05_brickonwallinsideempty.jpg")};
 }
 
 Bookcase getBookcaseArt(shell::App& app) {
-  return {view(app, "06_bookcase.jpg"), view(app, "07_bookcasebookremoved.jpg")};
+  return {folder.view(app, "06_bookcase.jpg"), folder.view(app, "07_bookcasebookremoved.jpg")};
 }
 
-Door getDoorArt(shell::App& app) { return {view(app, "15_doorclose.jpg"), view(app, "16_dooropen.jpg")}; }
+Door getDoorArt(shell::App& app) { return {folder.view(app, "15_doorclose.jpg"), folder.view(app, "16_dooropen.jpg")}; }
 
 SymbolLock getPuzzle1ForScreen(shell::App& app) {
   auto lock = std::make_unique<room::CombinationLock>(app, "level01puzzle1Completed");

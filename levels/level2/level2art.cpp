@@ -4,9 +4,7 @@ namespace level2art {
 
 namespace {
 
-PicturePtr view(shell::App& app, const char* file, bool visible = false) {
-  return room::getView(app, std::string("assets/level2/") + file, visible);
-}
+constexpr room::LevelFolder folder{2};
 
 }  // namespace
 
@@ -22,15 +20,15 @@ std::unique_ptr<room::Briefcase> getBriefcase(shell::App& app) {
 }
 
 Views getViews(shell::App& app) {
-  return {view(app, "1-Office.jpg", true),  view(app, "2-table.jpg"),
-          view(app, "3-Paper1.jpg"),        view(app, "4-Paper2.jpg"),
-          view(app, "5-Paper2.jpg"),        view(app, "6-Paper3.jpg"),
-          view(app, "7-Under-Chair.jpg"),   view(app, "8-Paper-remove.jpg"),
-          view(app, "9.1-key-removed.jpg"), view(app, "9-Corner.jpg"),
-          view(app, "10-Desk.jpg"),         view(app, "11-lock-drawer.jpg"),
-          view(app, "12-draw-open.jpg"),    view(app, "13-stamp-remove.jpg"),
-          view(app, "14-calculator.jpg"),   view(app, "16-door.jpg"),
-          view(app, "17-door-open.jpg")};
+  return {folder.view(app, "1-Office.jpg", true),  folder.view(app, "2-table.jpg"),
+          folder.view(app, "3-Paper1.jpg"),        folder.view(app, "4-Paper2.jpg"),
+          folder.view(app, "5-Paper2.jpg"),        folder.view(app, "6-Paper3.jpg"),
+          folder.view(app, "7-Under-Chair.jpg"),   folder.view(app, "8-Paper-remove.jpg"),
+          folder.view(app, "9.1-key-removed.jpg"), folder.view(app, "9-Corner.jpg"),
+          folder.view(app, "10-Desk.jpg"),         folder.view(app, "11-lock-drawer.jpg"),
+          folder.view(app, "12-draw-open.jpg"),    folder.view(app, "13-stamp-remove.jpg"),
+          folder.view(app, "14-calculator.jpg"),   folder.view(app, "16-door.jpg"),
+          folder.view(app, "17-door-open.jpg")};
 }
 
 Lock getPuzzle1ForScreen(shell::App& app) {

@@ -4,9 +4,7 @@ namespace level3art {
 
 namespace {
 
-PicturePtr view(shell::App& app, const char* file, bool visible = false) {
-  return room::getView(app, std::string("assets/level3/") + file, visible);
-}
+constexpr room::LevelFolder folder{3};
 
 }  // namespace
 
@@ -22,15 +20,15 @@ std::unique_ptr<room::Briefcase> getBriefcase(shell::App& app) {
 }
 
 Views getViews(shell::App& app) {
-  return {view(app, "1.1-Room3.jpg", true), view(app, "1.2-Room3.jpg"),
-          view(app, "2-Drawer.jpg"),        view(app, "3-Radio.jpg"),
-          view(app, "4-clock.jpg"),         view(app, "5-juge.jpg"),
-          view(app, "6-juge-remove.jpg"),   view(app, "7-flask.jpg"),
-          view(app, "8-filled-flask.jpg"),  view(app, "9-wood-remove.jpg"),
-          view(app, "10.1-safe.jpg"),       view(app, "11-safe-open.jpg"),
-          view(app, "12-key-removed.jpg"),  view(app, "13-Drawer.jpg"),
-          view(app, "14-Drawer-open.jpg"),  view(app, "15-door.jpg"),
-          view(app, "16-door-open.jpg")};
+  return {folder.view(app, "1.1-Room3.jpg", true), folder.view(app, "1.2-Room3.jpg"),
+          folder.view(app, "2-Drawer.jpg"),        folder.view(app, "3-Radio.jpg"),
+          folder.view(app, "4-clock.jpg"),         folder.view(app, "5-juge.jpg"),
+          folder.view(app, "6-juge-remove.jpg"),   folder.view(app, "7-flask.jpg"),
+          folder.view(app, "8-filled-flask.jpg"),  folder.view(app, "9-wood-remove.jpg"),
+          folder.view(app, "10.1-safe.jpg"),       folder.view(app, "11-safe-open.jpg"),
+          folder.view(app, "12-key-removed.jpg"),  folder.view(app, "13-Drawer.jpg"),
+          folder.view(app, "14-Drawer-open.jpg"),  folder.view(app, "15-door.jpg"),
+          folder.view(app, "16-door-open.jpg")};
 }
 
 }  // namespace level3art
