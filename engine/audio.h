@@ -19,6 +19,7 @@ class Audio {
   // Keeps channels 0 .. count - 1 for explicit use only.
   virtual void reserveChannels(int count) = 0;
   virtual void setVolume(int channel, float volume) = 0;  // 0 to 1
+  // A sound looping for ever that is asked for again on its channel goes on undisturbed.
   virtual void play(Sound sound, int channel, bool loopForever) = 0;
   virtual void stop(int channel) = 0;
 };

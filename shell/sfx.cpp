@@ -18,7 +18,7 @@ void Sfx::init() {
 bool Sfx::playBackgroundMusic() {
   if (!settings_.soundOn) return false;
   engine_.trace.line("music play");
-  // Asked for on every menu show: a restart of music already playing would be heard as a jump.
+  // Asked for on every menu show; music already playing goes on without a jump.
   engine_.audio.play(music_, kMusicChannel, true);
   return true;
 }

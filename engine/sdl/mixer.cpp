@@ -107,6 +107,8 @@ void Mixer::setVolume(int channel, float volume) {
 void Mixer::play(Sound sound, int channel, bool loopForever) {
   thread_.post([this, sound, channel, loopForever] {
     if (!open_ || sound < 0 || sound >= static_cast<Sound>(chunks_.size()) || !chunks_[sound]) return;
+    // A loop asked for again while it plays goes on where it is.
+    if (loopForever && Mix_Playing(channel) && Mix_GetChunk(channel) == chunks_[sound]) return;
     Mix_PlayChannel(channel, chunks_[sound], loopForever ? -1 : 0);
   });
 }
