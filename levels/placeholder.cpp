@@ -1,6 +1,7 @@
 #include "levels/placeholder.h"
 
 #include "menus/artassets.h"
+#include "room/room.h"
 
 namespace levels {
 
@@ -40,14 +41,7 @@ void Placeholder::hideAfter() {
 
 void Placeholder::askForMenu() {
   app_.sfx.playTouchSound();
-  shell::App& app = app_;
-  app.engine.alerts.show({"Main Menu", "Would you like to go back to main menu?", {"No, Thanks", "Yes"},
-                          [&app](int button) {
-                            if (button != 2) return;
-                            app.stash.registerTimer("WTB", app.engine.clock.after(500, [&app] {
-                              app.scenes().gotoScene("menu");
-                            }));
-                          }});
+  room::askForMainMenu(app_);
 }
 
 }  // namespace levels

@@ -265,7 +265,7 @@ bool Room::onNavigationKey(const engine::DisplayObject& key, const Touch& t) {
   if (t.phase != Phase::Ended || !gate_) return true;
   if (key.name == "homeKey") {
     app.sfx.playTouchSound();
-    askForMenu();
+    askForMainMenu(app);
   } else {
     const PicturePtr main = mainRoomView();
     if (main->visible) return true;
@@ -284,16 +284,14 @@ bool Room::onExit(const Touch& t) {
   return true;
 }
 
-// The room stays live under the alert and during the wait; only "Yes" leaves.
-void Room::askForMenu() {
-  shell::App& a = app;
-  a.engine.alerts.show({"Main Menu", "Would you like to go back to main menu?",
-                        {"No, Thanks", "Yes"}, [&a](int button) {
-                          if (button != 2) return;
-                          a.stash.registerTimer("WTB", a.engine.clock.after(500, [&a] {
-                            a.scenes().gotoScene("menu");
-                          }));
-                        }});
+void askForMainMenu(shell::App& app) {
+  app.engine.alerts.show({"Main Menu", "Would you like to go back to main menu?",
+                          {"No, Thanks", "Yes"}, [&app](int button) {
+                            if (button != 2) return;
+                            app.stash.registerTimer("WTB", app.engine.clock.after(500, [&app] {
+                              app.scenes().gotoScene("menu");
+                            }));
+                          }});
 }
 
 void Room::askForWalkthrough() {

@@ -30,6 +30,10 @@ struct Location {
 PicturePtr getView(shell::App& app, const std::string& file, bool visible = false,
                    float width = 568, float height = 384);
 
+// The home key's question; "Yes" shows the main menu 500 ms later. The screen stays live
+// under the alert and during the wait.
+void askForMainMenu(shell::App& app);
+
 // A level's own pictures, in its folder "assets/levelN/".
 struct LevelFolder {
   int level;
@@ -144,7 +148,6 @@ class Room : public engine::Scene, public shell::Reporting {
   bool onCloseUp(const engine::Touch& t);
   bool onNavigationKey(const engine::DisplayObject& key, const engine::Touch& t);
   bool onExit(const engine::Touch& t);
-  void askForMenu();
   void askForWalkthrough();
   void completeLevel();
   void markHotspots();
