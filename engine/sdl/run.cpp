@@ -371,6 +371,9 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
           }
         } catch (const AssetError& e) {
           status = fatal(e.what(), !headless);
+        } catch (const std::exception& e) {
+          // A mistake of ours: say what it was rather than vanish.
+          status = fatal(std::string("internal error: ") + e.what(), !headless);
         }
         std::fflush(stdout);
         session.reset();
