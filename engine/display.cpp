@@ -120,6 +120,12 @@ void ScrollView::drag(const Touch& t) {
   if (t.phase == Phase::Ended) dragging_ = false;
 }
 
+void forEachObject(DisplayObject& root, const std::function<void(DisplayObject&)>& fn) {
+  fn(root);
+  if (auto* g = dynamic_cast<Group*>(&root))
+    for (const auto& c : g->children()) forEachObject(*c, fn);
+}
+
 void forEachVisible(const DisplayObject& root,
                     const std::function<void(const DisplayObject&)>& fn) {
   if (!root.visible) return;

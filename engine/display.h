@@ -164,6 +164,9 @@ class ScrollView : public Group {
   float dragFromY_ = 0;
 };
 
+// Depth-first walk, bottom to top, over every object in `root`, visible or not.
+void forEachObject(DisplayObject& root, const std::function<void(DisplayObject&)>& fn);
+
 // Depth-first walk, bottom to top, over the objects visible in `root` (own and ancestors').
 void forEachVisible(const DisplayObject& root, const std::function<void(const DisplayObject&)>& fn);
 

@@ -31,9 +31,21 @@ Engine::Engine(Screen screen, std::filesystem::path assetRoot, std::filesystem::
 }
 
 void Engine::installScenes(SceneRegistry registry) {
+  // A scene off screen gives its textures back; shown again, it has them made anew first.
+  auto eachPicture = [](Scene& s, const std::function<void(Picture&)>& fn) {
+    forEachObject(s.view(), [&fn](DisplayObject& o) {
+      if (auto* p = dynamic_cast<Picture*>(&o)) fn(*p);
+    });
+  };
   scenes = std::make_unique<SceneManager>(
       std::move(registry), *sceneLayer, [this](const std::string& n) { trace.line("scene " + n); },
-      [this] { preparePictures(); });
+      [this, eachPicture](Scene& s) {
+        eachPicture(s, [this](Picture& p) {
+          if (!p.texture) decode(p);
+        });
+        preparePictures();
+      },
+      [eachPicture](Scene& s) { eachPicture(s, [](Picture& p) { p.texture.reset(); }); });
 }
 
 void Engine::decode(Picture& p) {

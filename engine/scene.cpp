@@ -20,9 +20,9 @@ std::vector<std::string> SceneRegistry::names() const {
 
 SceneManager::SceneManager(SceneRegistry registry, Group& layer,
                            std::function<void(const std::string&)> announce,
-                           std::function<void()> prepare)
+                           std::function<void(Scene&)> prepare, std::function<void(Scene&)> hidden)
     : registry_(std::move(registry)), layer_(layer), announce_(std::move(announce)),
-      prepare_(std::move(prepare)) {}
+      prepare_(std::move(prepare)), hidden_(std::move(hidden)) {}
 
 SceneManager::~SceneManager() {
   for (auto& [name, scene] : scenes_) scene->destroy();
@@ -54,10 +54,11 @@ void SceneManager::gotoScene(const std::string& name) {
   layer_.insert(next->viewPtr());
   next->view().visible = true;
   next->showBefore();
-  if (prepare_) prepare_();
+  if (prepare_) prepare_(*next);
   if (old) {
     old->view().visible = false;
     old->hideAfter();
+    if (hidden_) hidden_(*old);
   }
   current_ = name;
   if (announce_) announce_(name);

@@ -46,9 +46,11 @@ class SceneRegistry {
 class SceneManager {
  public:
   // `layer` is where scene views are put; `announce` is told each scene that comes on screen.
-  // `prepare` runs once the new scene is built, before it comes on screen.
+  // `prepare` runs once the new scene is built, before it comes on screen; `hidden` once a scene
+  // has left the screen.
   SceneManager(SceneRegistry registry, Group& layer,
-               std::function<void(const std::string&)> announce, std::function<void()> prepare = {});
+               std::function<void(const std::string&)> announce,
+               std::function<void(Scene&)> prepare = {}, std::function<void(Scene&)> hidden = {});
   ~SceneManager();
 
   // Goes to the scene at once: the old scene's hide-before, the new scene's creation (when it
@@ -69,7 +71,7 @@ class SceneManager {
   SceneRegistry registry_;
   Group& layer_;
   std::function<void(const std::string&)> announce_;
-  std::function<void()> prepare_;
+  std::function<void(Scene&)> prepare_, hidden_;
   std::map<std::string, std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<Scene>> discarded_;
   std::string current_;

@@ -107,41 +107,43 @@ void Painter::load(Picture& picture) {
     picture.texture = cached;
     return;
   }
-  auto& surface = decoding_[picture.source];
-  if (!surface.valid()) surface = decoder_.decode(picture.source);
-  loading_.push_back({std::static_pointer_cast<Picture>(picture.shared_from_this()), surface});
+  Loading& l = loading_[picture.source];
+  if (!l.surface.valid()) l.surface = decoder_.decode(picture.source);
+  auto self = std::static_pointer_cast<Picture>(picture.shared_from_this());
+  for (const auto& w : l.pictures)
+    if (w.lock() == self) return;
+  l.pictures.push_back(self);
 }
 
 void Painter::finishLoading(const std::function<void(const std::string&)>& fail) {
   auto loading = std::move(loading_);
   loading_.clear();
-  decoding_.clear();
-  // Textures are made in the order the decodes finish, and each decoded picture is let go as
-  // soon as its texture exists, so that few decoded pictures are held at once.
+  // Textures are made in the order the decodes finish, one per file for every picture of it, and
+  // each decoded picture is let go as soon as its texture exists: few are held at once.
   while (!loading.empty()) {
-    auto ready = std::find_if(loading.begin(), loading.end(), [](const Loading& l) {
-      return l.surface.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    auto ready = std::find_if(loading.begin(), loading.end(), [](const auto& entry) {
+      return entry.second.surface.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     if (ready == loading.end()) ready = loading.begin();
-    Loading l = std::move(*ready);
+    const std::string source = ready->first;
+    Loading l = std::move(ready->second);
     loading.erase(ready);
-    auto picture = l.picture.lock();
-    if (!picture) continue;
-    if (auto cached = pictures_[picture->source].lock()) {
-      picture->texture = cached;
-      continue;
+    auto texture = pictures_[source].lock();
+    if (!texture) {
+      auto surface = l.surface.get();
+      l.surface = {};
+      SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;
+      if (!tex) {
+        fail("cannot decode picture " + source + ": " + IMG_GetError());
+        continue;
+      }
+      texture = std::shared_ptr<void>(tex, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
+      pictures_[source] = texture;
+      bench::mark("picture " + std::to_string(surface->w) + " " + std::to_string(surface->h) + " " +
+                  source);
     }
-    auto surface = l.surface.get();
-    SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;
-    if (!tex) {
-      fail("cannot decode picture " + picture->source + ": " + IMG_GetError());
-      continue;
-    }
-    std::shared_ptr<void> shared(tex, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
-    pictures_[picture->source] = shared;
-    picture->texture = shared;
-    bench::mark("picture " + std::to_string(surface->w) + " " + std::to_string(surface->h) + " " +
-                picture->source);
+    for (const auto& w : l.pictures)
+      if (auto picture = w.lock()) picture->texture = texture;
   }
 }
 

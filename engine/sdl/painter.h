@@ -47,14 +47,15 @@ class Painter {
   const Screen* screen_ = nullptr;
   float scale_ = 1, offX_ = 0, offY_ = 0;
   std::map<std::string, std::weak_ptr<void>> pictures_;
-  // A few threads: more decode no faster on a phone, and each holds a decoded picture.
+  // A few threads: each holds a decoded picture until its texture is made, and more than four
+  // decode no faster than the drawing thread makes textures.
   Decoder decoder_{std::clamp(std::thread::hardware_concurrency(), 2u, 4u)};
+  // The files being decoded, each with the pictures waiting for it.
   struct Loading {
-    std::weak_ptr<Picture> picture;
     std::shared_future<std::shared_ptr<SDL_Surface>> surface;
+    std::vector<std::weak_ptr<Picture>> pictures;
   };
-  std::vector<Loading> loading_;
-  std::map<std::string, std::shared_future<std::shared_ptr<SDL_Surface>>> decoding_;
+  std::map<std::string, Loading> loading_;
   struct TextEntry {
     SDL_Texture* texture;
     int w, h;
