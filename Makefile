@@ -28,8 +28,10 @@ build: deps
 play: build
 	./$(BUILD)/quillmarsh
 
-# Every test: the suite, the suite again under the sanitizers, and the fuzzers.
-test: check sanitize fuzz
+# Every test: the fuzzers, the suite under the sanitizers, and the suite itself, whose summary
+# closes the run.
+test: fuzz sanitize
+	$(MAKE) check
 
 # The suite: unit tests, scenarios, asset check, monkey, kill test.
 check: build
