@@ -24,7 +24,6 @@ class Assets {
   const std::filesystem::path& folder() const { return folder_; }
   // Where the game's file name `file` ("assets/...") lies on disk, whether or not it exists.
   std::filesystem::path locate(const std::string& file) const;
-  bool dense() const { return dense_; }
   // The file to read for a picture asked for as `file`: its "@2x" variant on a dense screen
   // (the plain one when that variant is missing). Throws AssetError when neither exists.
   std::string picturePath(const std::string& file) const;

@@ -43,7 +43,6 @@ class Clock {
   void cancel(Handle handle);
 
   bool pending(Handle handle) const;
-  bool hasTimers() const { return !timers_.empty(); }
   bool hasTweens() const { return !tweens_.empty(); }
   // When the clock next has something to do: the earliest timer, or the next frame while a tween
   // runs; -1 when nothing waits.

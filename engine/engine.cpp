@@ -58,10 +58,10 @@ void Engine::preparePictures() {
   if (finishPictures) finishPictures([this](const std::string& problem) { assets.fail(problem); });
 }
 
-Audio::Sound Engine::loadSound(const std::string& file, bool inBackground) {
+Audio::Sound Engine::loadSound(const std::string& file) {
   const std::string path = assets.path(file);
   try {
-    return inBackground ? audio.loadInBackground(path) : audio.load(path);
+    return audio.loadInBackground(path);
   } catch (const AssetError& e) {
     assets.fail(e.what());
     return -1;

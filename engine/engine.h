@@ -69,9 +69,9 @@ class Engine {
     decode(*p);
     return p;
   }
-  // A sound file loaded whole; throws AssetError naming the file when it is missing or broken.
-  // In the background, a broken file is reported at the next settle.
-  Audio::Sound loadSound(const std::string& file, bool inBackground = false);
+  // A sound file loaded whole, decoded in the background: a missing file throws AssetError
+  // naming it at once, one that cannot be decoded at the next settle.
+  Audio::Sound loadSound(const std::string& file);
   // How the backend decodes pictures: `decodePicture` starts on a new picture (on worker
   // threads), `finishPictures` makes the textures of all begun, reporting each file that fails.
   std::function<void(Picture&)> decodePicture;

@@ -39,31 +39,19 @@ Store::Loaded Store::load(const std::string& name) const {
   if (!std::filesystem::exists(path, ec)) return out;
   const auto size = std::filesystem::file_size(path, ec);
   out.found = Found::Unusable;
-  if (ec) {
-    out.problem = "cannot be read";
-    return out;
-  }
-  if (size > kMaxFileBytes) {
-    out.problem = "too large";
-    return out;
-  }
+  // A huge file is not even read: it would stall start-up.
+  if (ec || size > kMaxFileBytes) return out;
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  if (!in && !in.eof()) {
-    out.problem = "cannot be read";
-    return out;
-  }
+  if (!in && !in.eof()) return out;
   return parse(text.str());
 }
 
 Store::Loaded Store::parse(const std::string& text) {
   Loaded out;
   out.found = Found::Unusable;
-  if (text.size() > kMaxFileBytes) {
-    out.problem = "too large";
-    return out;
-  }
+  if (text.size() > kMaxFileBytes) return out;
   bool tooDeep = false;
   auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
     if (depth > kMaxDepth) tooDeep = true;
@@ -72,14 +60,9 @@ Store::Loaded Store::parse(const std::string& text) {
   try {
     out.record = nlohmann::json::parse(text, limit);
   } catch (const nlohmann::json::exception&) {
-    out.problem = tooDeep ? "nested too deep" : "not JSON";
     return out;
   }
-  if (tooDeep) {
-    out.problem = "nested too deep";
-    return out;
-  }
-  out.found = Found::Record;
+  if (!tooDeep) out.found = Found::Record;
   return out;
 }
 

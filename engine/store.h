@@ -24,7 +24,6 @@ class Store {
   struct Loaded {
     Found found = Found::Nothing;
     nlohmann::json record;  // for Record: the JSON value as stored (any type)
-    std::string problem;    // for Unusable: why
   };
   Loaded load(const std::string& name) const;
   // What a stored text holds: a JSON value within the limits, or why it cannot be used.

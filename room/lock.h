@@ -75,7 +75,6 @@ class CombinationLock {
   void tap(Cell& cell);
   bool solved() const;
   Cell& cell(const std::string& name);
-  const std::vector<std::unique_ptr<Cell>>& cells() const { return cells_; }
   const std::string& flag() const { return flag_; }
 
  private:

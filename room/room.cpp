@@ -183,6 +183,14 @@ Effect Room::slideKeypadIn() {
   };
 }
 
+Effect Room::freshKeypad(std::string code, PicturePtr exitPicture) {
+  return [this, code = std::move(code), exitPicture] {
+    replaceKeypad(getNumPad(app, "*", code));
+    g.exitPicture = exitPicture;
+    slideKeypadIn()();
+  };
+}
+
 Effect Room::then(std::vector<Effect> effects) {
   return [effects = std::move(effects)] {
     for (const auto& e : effects) e();

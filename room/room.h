@@ -73,7 +73,6 @@ class Room : public engine::Scene, public shell::Reporting {
   // What the zoom-out key treats as the main room: the main-room view, or a location's view.
   virtual PicturePtr mainRoomView() const { return mainRoom; }
   Briefcase& bag() { return *briefcase_; }
-  const std::shared_ptr<Keypad>& keypad() const { return numPadGroup; }
 
  protected:
   // ---- what a level supplies ----
@@ -117,6 +116,10 @@ class Room : public engine::Scene, public shell::Reporting {
   Effect pickUp(const std::string& item);
   // Slides the keypad in from the right: 300 ms, linear, registered as "MVN".
   Effect slideKeypadIn();
+  // For rooms that rebuild their keypad at each tap of its hotspot: a fresh keypad for `code`,
+  // on top of everything, showing `exitPicture` on the right code, slid in. The level sets the
+  // puzzle flags before it.
+  Effect freshKeypad(std::string code, PicturePtr exitPicture);
   static Effect then(std::vector<Effect> effects);
   Condition selected(const std::string& item);
   bool solved(const std::string& flag) const { return g.solved[flag]; }

@@ -5,8 +5,8 @@ namespace shell {
 // This build always ships Ogg Vorbis: SDL_mixer has no AAC decoder, whatever the platform.
 void Sfx::load() {
   // Decoded while the menu comes up; the music starts as soon as it is ready.
-  music_ = engine_.loadSound("assets/audio/music.ogg", true);
-  touch_ = engine_.loadSound("assets/audio/touch.ogg", true);
+  music_ = engine_.loadSound("assets/audio/music.ogg");
+  touch_ = engine_.loadSound("assets/audio/touch.ogg");
 }
 
 void Sfx::init() {

@@ -49,7 +49,6 @@ Painter::~Painter() {
 
 void Painter::draw(const DisplayObject& root, const Screen& screen) {
   const double cpuStart = bench::enabled() ? bench::threadCpu() : 0;
-  screen_ = &screen;
   scale_ = screen.scale();
   offX_ = screen.offsetX();
   offY_ = screen.offsetY();

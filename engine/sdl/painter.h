@@ -44,7 +44,6 @@ class Painter {
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
-  const Screen* screen_ = nullptr;
   float scale_ = 1, offX_ = 0, offY_ = 0;
   std::map<std::string, std::weak_ptr<void>> pictures_;
   // A few threads: each holds a decoded picture until its texture is made, and more than four

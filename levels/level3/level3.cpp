@@ -46,14 +46,14 @@ void Level3::build() {
        then({goTo(v_.flaskWoodTaken), repoint(flask_, v_.flaskWoodTaken), pickUp("wood")})},
   });
   on({v_.safe}, {
-      {{200, 320, 100, 200}, always, keypadFor("27", true, v_.openSafe)},
+      {{200, 320, 100, 200}, always, then({countIn(true), freshKeypad("27", v_.openSafe)})},
   });
   on({v_.openSafe}, {
       {{200, 300, 100, 200}, always,
        then({goTo(v_.openSafeKeyTaken), repoint(safe_, v_.openSafeKeyTaken), pickUp("key")})},
   });
   on({v_.door}, {
-      {{330, 450, 80, 180}, always, keypadFor("72", false, v_.openDoor)},
+      {{330, 450, 80, 180}, always, then({countIn(false), freshKeypad("72", v_.openDoor)})},
   });
   exitOn(v_.openDoor);
 
@@ -73,13 +73,10 @@ void Level3::build() {
   putNavigationKeys();
 }
 
-room::Effect Level3::keypadFor(const std::string& code, bool safe, room::PicturePtr exitPicture) {
-  return [this, code, safe, exitPicture] {
+room::Effect Level3::countIn(bool safe) {
+  return [this, safe] {
     g.puzzle2 = safe;
     g.puzzle1 = !safe;
-    replaceKeypad(room::getNumPad(app, "*", code));
-    g.exitPicture = exitPicture;
-    slideKeypadIn()();
   };
 }
 

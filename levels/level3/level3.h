@@ -16,8 +16,8 @@ class Level3 : public room::Room {
   std::unique_ptr<room::Briefcase> getBriefcase() override { return level3art::getBriefcase(app); }
   void build() override;
   void afterHideAll() override;
-  // A fresh keypad for `code` at each tap of its hotspot, counting in the flag's counter.
-  room::Effect keypadFor(const std::string& code, bool safe, room::PicturePtr exitPicture);
+  // The safe's keypad counts in check2, the door's in check.
+  room::Effect countIn(bool safe);
 
   level3art::Views v_;
   room::Location main_, jug_, flask_, safe_, door_;

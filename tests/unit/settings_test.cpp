@@ -38,6 +38,14 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The settings file of a folder, as the game keeps it.
+struct SettingsIn {
+  explicit SettingsIn(const std::filesystem::path& folder) : store(folder), file(store, trace) {}
+  engine::Store store;
+  engine::Trace trace;
+  SettingsFile file;
+};
+
 json defaultsJson() {
   return json::parse(R"({"soundOn": true, "latesthighlight": "Quillmarsh : Find the way out",
     "ratedUsOnAppStore": "No", "ratedUsCount": 0,
@@ -124,9 +132,8 @@ TEST(Settings, RecordsPastTheTenthAreKeptAsTheyAre) {
 
 TEST(SettingsFile, FirstLaunchWritesTheDefaults) {
   TempDir dir;
-  engine::Store store(dir.path());
-  engine::Trace trace;
-  SettingsFile file(store, trace);
+  SettingsIn settings(dir.path());
+  SettingsFile& file = settings.file;
   file.loadOrCreate();
   EXPECT_EQ(json::parse(dir.read("settings.json")), defaultsJson());
 }
@@ -138,9 +145,8 @@ TEST(SettingsFile, ASecondLaunchReadsTheFileAndDoesNotRewriteIt) {
   stored["levelData"][1]["open"] = true;
   const std::string text = stored.dump();
   dir.write("settings.json", text);
-  engine::Store store(dir.path());
-  engine::Trace trace;
-  SettingsFile file(store, trace);
+  SettingsIn settings(dir.path());
+  SettingsFile& file = settings.file;
   file.loadOrCreate();
   EXPECT_FALSE(file.record.soundOn);
   EXPECT_TRUE(file.record.levelData[1].open);
@@ -163,9 +169,8 @@ TEST(SettingsFile, UnusableFilesAreSetAsideAndReplacedByDefaults) {
   for (const auto& content : cases) {
     TempDir dir;
     dir.write("settings.json", content);
-    engine::Store store(dir.path());
-    engine::Trace trace;
-    SettingsFile file(store, trace);
+    SettingsIn settings(dir.path());
+    SettingsFile& file = settings.file;
     file.loadOrCreate();
     EXPECT_EQ(file.record.toJson(), defaultsJson()) << content.substr(0, 40);
     EXPECT_EQ(json::parse(dir.read("settings.json")), defaultsJson()) << content.substr(0, 40);
@@ -177,9 +182,8 @@ TEST(SettingsFile, AHugeFileIsNotReadButKeptAside) {
   TempDir dir;
   const std::string huge = "{\"pad\": \"" + std::string(engine::Store::kMaxFileBytes + 10, 'x') + "\"}";
   dir.write("settings.json", huge);
-  engine::Store store(dir.path());
-  engine::Trace trace;
-  SettingsFile file(store, trace);
+  SettingsIn settings(dir.path());
+  SettingsFile& file = settings.file;
   file.loadOrCreate();
   EXPECT_EQ(file.record.toJson(), defaultsJson());
   EXPECT_EQ(dir.read("settings.json.bad").size(), huge.size());
@@ -187,9 +191,8 @@ TEST(SettingsFile, AHugeFileIsNotReadButKeptAside) {
 
 TEST(SettingsFile, AFailedSaveLeavesTheOldFileAndKeepsTheChangeInMemory) {
   TempDir dir;
-  engine::Store store(dir.path());
-  engine::Trace trace;
-  SettingsFile file(store, trace);
+  SettingsIn settings(dir.path());
+  SettingsFile& file = settings.file;
   file.loadOrCreate();
   const std::string before = dir.read("settings.json");
   // A folder in the way of the temporary file makes the write fail.
@@ -205,9 +208,8 @@ TEST(SettingsFile, AFailedSaveLeavesTheOldFileAndKeepsTheChangeInMemory) {
 
 TEST(SettingsFile, SavesIntoAFolderThatDoesNotExistYet) {
   TempDir dir;
-  engine::Store store(dir.path() / "new" / "folder");
-  engine::Trace trace;
-  SettingsFile file(store, trace);
+  SettingsIn settings(dir.path() / "new" / "folder");
+  SettingsFile& file = settings.file;
   file.loadOrCreate();
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "new" / "folder" / "settings.json"));
 }
