@@ -6,7 +6,7 @@
 BUILD ?= build
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev librsvg2-bin \
-            libvorbis-dev libgtest-dev jq clang libclang-rt-14-dev
+            libvorbis-dev libgtest-dev jq clang libclang-rt-14-dev clang-format-14
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build play test check sanitize fuzz bench clean

@@ -117,10 +117,9 @@ void Alerts::build() {
     widest = std::max(widest, measureText(b, Font::Bold, kMessageSize).width + 24);
   const int n = std::max<int>(1, static_cast<int>(buttons.size()));
   const bool row = widest * n + 10 * (n - 1) <= kPanelWidth - 28;
-  const float buttonsHeight =
-      row ? kButtonHeight : n * kButtonHeight + (n - 1) * 8.f;
-  const float height = 20 + kTitleSize + 12 + lines.size() * (kMessageSize + 5) + 14 +
-                       buttonsHeight + 16;
+  const float buttonsHeight = row ? kButtonHeight : n * kButtonHeight + (n - 1) * 8.f;
+  const float height =
+      20 + kTitleSize + 12 + lines.size() * (kMessageSize + 5) + 14 + buttonsHeight + 16;
 
   const float top = height_ / 2 - height / 2;
   auto panel = std::make_shared<Rect>(kPanelWidth, height, 12);

@@ -4,10 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
 
@@ -23,7 +22,7 @@ struct Options {
   std::optional<std::string> assetsDir;
   bool trace = false;  // a window prints the trace too
   bool showHotspots = false;
-  bool checkAssets = false;  // load every picture and sound the game uses, list what fails
+  bool checkAssets = false;    // load every picture and sound the game uses, list what fails
   long long monkeyEvents = 0;  // headless: play this many random events instead of a script
   unsigned long long seed = 1;
   bool bench = false;  // timing marks on standard error; headless draws every frame a window would

@@ -24,10 +24,14 @@ namespace {
 
 float& field(DisplayObject& o, Property p) {
   switch (p) {
-    case Property::X: return o.x;
-    case Property::Y: return o.y;
-    case Property::Alpha: return o.alpha;
-    case Property::Rotation: return o.rotation;
+    case Property::X:
+      return o.x;
+    case Property::Y:
+      return o.y;
+    case Property::Alpha:
+      return o.alpha;
+    case Property::Rotation:
+      return o.rotation;
   }
   return o.x;
 }
@@ -45,8 +49,8 @@ Handle Clock::after(Millis delay, std::function<void()> fire) {
 Handle Clock::tween(const ObjectPtr& target, Property property, float to, Millis duration,
                     Easing easing) {
   const Handle h = nextHandle_++;
-  tweens_[h] = Tween{target, property, field(*target, property), to, now_,
-                     std::max<Millis>(1, duration), easing};
+  tweens_[h] = Tween{
+      target, property, field(*target, property), to, now_, std::max<Millis>(1, duration), easing};
   return h;
 }
 

@@ -25,13 +25,15 @@ void collect(const ObjectPtr& obj, float px, float py, const HasHandler& has,
 
 std::vector<ObjectPtr> touchTargets(const ObjectPtr& root, float x, float y) {
   std::vector<ObjectPtr> out;
-  collect(root, x, y, [](const DisplayObject& o) { return bool(o.onTouch); }, out);
+  collect(
+      root, x, y, [](const DisplayObject& o) { return bool(o.onTouch); }, out);
   return out;
 }
 
 std::vector<ObjectPtr> tapTargets(const ObjectPtr& root, float x, float y) {
   std::vector<ObjectPtr> out;
-  collect(root, x, y, [](const DisplayObject& o) { return bool(o.onTap); }, out);
+  collect(
+      root, x, y, [](const DisplayObject& o) { return bool(o.onTap); }, out);
   return out;
 }
 

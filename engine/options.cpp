@@ -22,7 +22,8 @@ std::string usage(const std::string& program) {
          "  --trace           in a window, print the trace of observable effects too\n"
          "  --show-hotspots   outline every hotspot of the rooms' pictures\n"
          "  --check-assets    load every picture and sound of every screen, list what fails\n"
-         "  --monkey N        headless: play N random events and check the game's rules after each\n"
+         "  --monkey N        headless: play N random events and check the game's rules after "
+         "each\n"
          "  --seed S          the monkey's seed (default 1)\n"
          "  --bench           timing marks on standard error, for the benchmarks\n";
   return out.str();
@@ -59,8 +60,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = arg + " wants a whole number";
         return std::nullopt;
       }
-      if (arg == "--monkey") o.monkeyEvents = static_cast<long long>(n);
-      else o.seed = n;
+      if (arg == "--monkey")
+        o.monkeyEvents = static_cast<long long>(n);
+      else
+        o.seed = n;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {

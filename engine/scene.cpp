@@ -21,8 +21,11 @@ std::vector<std::string> SceneRegistry::names() const {
 SceneManager::SceneManager(SceneRegistry registry, Group& layer,
                            std::function<void(const std::string&)> announce,
                            std::function<void(Scene&)> prepare, std::function<void(Scene&)> hidden)
-    : registry_(std::move(registry)), layer_(layer), announce_(std::move(announce)),
-      prepare_(std::move(prepare)), hidden_(std::move(hidden)) {}
+    : registry_(std::move(registry)),
+      layer_(layer),
+      announce_(std::move(announce)),
+      prepare_(std::move(prepare)),
+      hidden_(std::move(hidden)) {}
 
 SceneManager::~SceneManager() {
   for (auto& [name, scene] : scenes_) scene->destroy();
@@ -35,7 +38,8 @@ Scene* SceneManager::currentScene() const {
 
 void SceneManager::gotoScene(const std::string& name) {
   if (name == current_ && exists(name)) return;
-  if (bench::enabled()) bench::mark("scene-request " + name + " rss " + std::to_string(bench::residentKb()));
+  if (bench::enabled())
+    bench::mark("scene-request " + name + " rss " + std::to_string(bench::residentKb()));
   if (!registry_.has(name)) throw std::runtime_error("no scene named \"" + name + "\"");
   Scene* old = currentScene();
   if (old) old->hideBefore();

@@ -26,7 +26,8 @@ void Services::openUrl(const std::string& address) {
 
 void Services::newMail(const std::string& subject, const std::string& body) {
   trace_.line("mail " + subject + " | " + body);
-  platform_.openAddress("mailto:?subject=" + percentEncode(subject) + "&body=" + percentEncode(body));
+  platform_.openAddress("mailto:?subject=" + percentEncode(subject) +
+                        "&body=" + percentEncode(body));
 }
 
 void Services::newSms(const std::string& body) {

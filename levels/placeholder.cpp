@@ -8,12 +8,13 @@ namespace levels {
 void Placeholder::showBefore() {
   auto& g = app_.globals;
   view().insert(menus::getBackground(app_, "assets/Level_Background.jpg"));
-  auto title = std::make_shared<engine::Text>("Level " + std::to_string(level_),
-                                              engine::Font::Bold, 40);
+  auto title =
+      std::make_shared<engine::Text>("Level " + std::to_string(level_), engine::Font::Bold, 40);
   title->x = g._hW;
   title->y = g._hH - 10;
   view().insert(title);
-  auto note = std::make_shared<engine::Text>("This room is still being built", engine::Font::Regular, 16);
+  auto note =
+      std::make_shared<engine::Text>("This room is still being built", engine::Font::Regular, 16);
   note->x = g._hW;
   note->y = g._hH + 30;
   view().insert(note);

@@ -103,8 +103,10 @@ void Menu::share() {
                           {"Email", "SMS", "Later"},
                           [&app](int button) {
                             const std::string text = shareText(app.globals);
-                            if (button == 1) app.engine.services.newMail("Game Recommendation", text);
-                            else if (button == 2) app.engine.services.newSms(text);
+                            if (button == 1)
+                              app.engine.services.newMail("Game Recommendation", text);
+                            else if (button == 2)
+                              app.engine.services.newSms(text);
                           }});
 }
 
@@ -116,7 +118,8 @@ void Menu::moreApps() {
                           [&app](int button) {
                             if (button != 1) return;
                             const auto& g = app.globals;
-                            app.engine.services.openUrl(app.engine.services.platformName() == "iPhone OS"
+                            app.engine.services.openUrl(app.engine.services.platformName() ==
+                                                                "iPhone OS"
                                                             ? g.iTunes_DevPage
                                                             : g.googlePlay_DevPage);
                           }});

@@ -13,7 +13,9 @@ float slotY(int slot) { return kFirstSlotY + kSlotSpacing * (slot - 1); }
 }  // namespace
 
 Briefcase::Briefcase(shell::App& app, const std::vector<ItemSpec>& specs)
-    : group(std::make_shared<engine::Group>()), slots(std::make_shared<engine::Group>()), app_(app) {
+    : group(std::make_shared<engine::Group>()),
+      slots(std::make_shared<engine::Group>()),
+      app_(app) {
   auto& g = app.globals;
   // Anchored to the right edge and the top of the visible screen, not of the content area.
   const float x = g._W - 25 - app.originX();
@@ -76,9 +78,8 @@ void Briefcase::deselect(Item& it) {
 // tap turns the panel round at once from wherever it is.
 void Briefcase::toggle() {
   const bool opening = status == "collapsed";
-  const auto tween = app_.engine.clock.tween(group, engine::Property::Y,
-                                             opening ? 0 : kCollapsedOffset, 300,
-                                             engine::Easing::OutBack);
+  const auto tween = app_.engine.clock.tween(
+      group, engine::Property::Y, opening ? 0 : kCollapsedOffset, 300, engine::Easing::OutBack);
   app_.stash.registerTransition(opening ? "COLLAPSED" : "EXPANDED", tween);
   status = opening ? "expanded" : "collapsed";
 }

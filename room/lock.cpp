@@ -45,13 +45,19 @@ engine::DisplayObject& Cell::shape() const {
 
 void Cell::show() {
   switch (kind) {
-    case Kind::Colour: square->fill = kColourList[listPos - 1]; break;
+    case Kind::Colour:
+      square->fill = kColourList[listPos - 1];
+      break;
     case Kind::Picture:
       for (std::size_t i = 0; i < pictures.size(); ++i)
         pictures[i]->visible = listPos >= 2 && static_cast<int>(i) == listPos - 2;
       break;
-    case Kind::Text: text->text = values[listPos - 1]; break;
-    case Kind::ColourWord: text->color = kWordColourList[listPos - 1]; break;
+    case Kind::Text:
+      text->text = values[listPos - 1];
+      break;
+    case Kind::ColourWord:
+      text->color = kWordColourList[listPos - 1];
+      break;
   }
 }
 
@@ -95,15 +101,21 @@ Cell& CombinationLock::add(std::unique_ptr<Cell> cell) {
 }
 
 Cell& CombinationLock::addColourCell(const std::string& name, float x, float y) {
-  auto c = std::make_unique<Cell>(Cell{Cell::Kind::Colour, name, 1, 5, cellSquare(x, y, 10), {}, {}, {}});
+  auto c = std::make_unique<Cell>(
+      Cell{Cell::Kind::Colour, name, 1, 5, cellSquare(x, y, 10), {}, {}, {}});
   return add(std::move(c));
 }
 
 Cell& CombinationLock::addPictureCell(const std::string& name, float x, float y,
                                       const std::vector<std::string>& pictures) {
-  auto c = std::make_unique<Cell>(Cell{Cell::Kind::Picture, name, 1,
-                                       static_cast<int>(pictures.size()) + 1, cellSquare(x, y, 0),
-                                       {}, {}, {}});
+  auto c = std::make_unique<Cell>(Cell{Cell::Kind::Picture,
+                                       name,
+                                       1,
+                                       static_cast<int>(pictures.size()) + 1,
+                                       cellSquare(x, y, 0),
+                                       {},
+                                       {},
+                                       {}});
   for (const auto& file : pictures) {
     auto p = app_.engine.newPicture(file, 50, 50);
     p->x = x;

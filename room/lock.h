@@ -28,11 +28,12 @@ struct Cell {
   Kind kind;
   std::string name;
   int listPos;
-  int positions;  // how many positions the cell cycles through
-  std::shared_ptr<engine::Rect> square;                // colour and picture cells
-  std::shared_ptr<engine::Text> text;                  // text and colour word cells
-  std::vector<std::shared_ptr<engine::Picture>> pictures;  // picture cells: picture k at position k + 1
-  std::vector<std::string> values;                     // text cells
+  int positions;                         // how many positions the cell cycles through
+  std::shared_ptr<engine::Rect> square;  // colour and picture cells
+  std::shared_ptr<engine::Text> text;    // text and colour word cells
+  std::vector<std::shared_ptr<engine::Picture>>
+      pictures;                     // picture cells: picture k at position k + 1
+  std::vector<std::string> values;  // text cells
 
   // Shows the cell's current position.
   void show();

@@ -177,9 +177,8 @@ Effect Room::pickUp(const std::string& item) {
 Effect Room::slideKeypadIn() {
   return [this] {
     if (!numPadGroup) return;
-    app.stash.registerTransition(
-        "MVN", app.engine.clock.tween(numPadGroup, engine::Property::X, 0, 300,
-                                      engine::Easing::Linear));
+    app.stash.registerTransition("MVN", app.engine.clock.tween(numPadGroup, engine::Property::X, 0,
+                                                               300, engine::Easing::Linear));
   };
 }
 
@@ -293,8 +292,10 @@ bool Room::onExit(const Touch& t) {
 }
 
 void askForMainMenu(shell::App& app) {
-  app.engine.alerts.show({"Main Menu", "Would you like to go back to main menu?",
-                          {"No, Thanks", "Yes"}, [&app](int button) {
+  app.engine.alerts.show({"Main Menu",
+                          "Would you like to go back to main menu?",
+                          {"No, Thanks", "Yes"},
+                          [&app](int button) {
                             if (button != 2) return;
                             app.stash.registerTimer("WTB", app.engine.clock.after(500, [&app] {
                               app.scenes().gotoScene("menu");
@@ -305,8 +306,10 @@ void askForMainMenu(shell::App& app) {
 void Room::askForWalkthrough() {
   shell::App& a = app;
   const std::string address = a.walkthroughAddress(level);
-  a.engine.alerts.show({"Walkthrough", "Do you want to see the walkthrough for this level?",
-                        {"No, Thanks", "Yes, sure"}, [&a, address](int button) {
+  a.engine.alerts.show({"Walkthrough",
+                        "Do you want to see the walkthrough for this level?",
+                        {"No, Thanks", "Yes, sure"},
+                        [&a, address](int button) {
                           if (button == 2) a.engine.services.openUrl(address);
                         }});
 }
@@ -330,8 +333,10 @@ void Room::completeLevel() {
     app.settings.save();
   }
   resetCounters();
-  if (level == 10) next = "menu";
-  else g.loadingScreen->visible = true;
+  if (level == 10)
+    next = "menu";
+  else
+    g.loadingScreen->visible = true;
   app.stash.registerTimer("WTA", app.engine.clock.after(500, [this, next] {
     hideAll();
     if (level == 8) ++g.levelInPlay;

@@ -79,8 +79,8 @@ std::shared_ptr<Keypad> getNumPad(shell::App& app, const std::string&, const std
   pad->insert(pad->display);
   Keypad* self = pad.get();
   for (const auto& spec : kKeys) {
-    const std::string file = std::string("assets/numpad/") +
-                             (spec.ID[0] ? spec.ID : spec.Type) + ".png";
+    const std::string file =
+        std::string("assets/numpad/") + (spec.ID[0] ? spec.ID : spec.Type) + ".png";
     auto key = app.engine.newPicture<KeypadKey>(file, spec.w, spec.h);
     key->Type = spec.Type;
     key->ID = spec.ID;

@@ -11,7 +11,9 @@
 namespace shell {
 
 App::App(engine::Engine& engine)
-    : engine(engine), settings(engine.store, engine.trace), sfx(engine, settings.record),
+    : engine(engine),
+      settings(engine.store, engine.trace),
+      sfx(engine, settings.record),
       stash(engine.clock) {}
 
 void App::start() {
@@ -44,7 +46,8 @@ void App::start() {
   sfx.load();
 
   if (engine.services.platformName() == "Android")
-    backKeyHandler_ = engine.input.addKeyHandler([this](const engine::KeyEvent& e) { return onKey(e); });
+    backKeyHandler_ =
+        engine.input.addKeyHandler([this](const engine::KeyEvent& e) { return onKey(e); });
 
   engine::SceneRegistry registry;
   registry.add("menu", [this] { return std::make_unique<menus::Menu>(*this); });
@@ -110,7 +113,8 @@ std::string App::brokenInvariant(nlohmann::json& memory) {
       return "level record " + std::to_string(i + 1) + " in settings.json is malformed";
     const bool open = r["open"].get<bool>();
     if (static_cast<int>(seen.size()) <= i) seen.push_back(open);
-    if (seen[i].get<bool>() && !open) return "level " + std::to_string(i + 1) + " was open and is closed again";
+    if (seen[i].get<bool>() && !open)
+      return "level " + std::to_string(i + 1) + " was open and is closed again";
     seen[i] = open;
   }
   return "";

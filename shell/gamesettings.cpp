@@ -49,8 +49,10 @@ GameSettings GameSettings::fromJson(const json& record) {
         if (!element.is_object()) continue;
         LevelRecord& r = s.levelData[i];
         for (const auto& [k, v] : element.items()) {
-          if (k != "open") r.extra[k] = v;
-          else if (v.is_boolean()) r.open = v.get<bool>();
+          if (k != "open")
+            r.extra[k] = v;
+          else if (v.is_boolean())
+            r.open = v.get<bool>();
         }
       }
     } else {

@@ -2,10 +2,9 @@
 // "settings.json" right after each change that matters.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/store.h"
 #include "engine/trace.h"
@@ -22,7 +21,7 @@ struct LevelRecord {
 
 struct GameSettings {
   bool soundOn = true;
-  std::vector<LevelRecord> levelData;  // always ten: element k - 1 is level k
+  std::vector<LevelRecord> levelData;                    // always ten: element k - 1 is level k
   nlohmann::json laterLevels = nlohmann::json::array();  // records past the tenth, kept as found
   std::string latesthighlight;
   std::string ratedUsOnAppStore;

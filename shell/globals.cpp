@@ -19,8 +19,11 @@ void SolvedFlags::addTo(nlohmann::json& out) const {
 }
 
 nlohmann::json Globals::report() const {
-  nlohmann::json c = {{"levelInPlay", levelInPlay}, {"check", check},     {"check2", check2},
-                      {"puzzle1", puzzle1},         {"puzzle2", puzzle2}};
+  nlohmann::json c = {{"levelInPlay", levelInPlay},
+                      {"check", check},
+                      {"check2", check2},
+                      {"puzzle1", puzzle1},
+                      {"puzzle2", puzzle2}};
   solved.addTo(c);
   return c;
 }

@@ -5,7 +5,6 @@
 int main(int argc, char** argv) {
   const engine::GameInfo info{"Quillmarsh: Find the Way Out", "Quillmarsh", "FindTheWayOut",
                               QUILLMARSH_VERSION};
-  return engine::run(argc, argv, info, [](engine::Engine& engine) {
-    return std::make_unique<shell::App>(engine);
-  });
+  return engine::run(argc, argv, info,
+                     [](engine::Engine& engine) { return std::make_unique<shell::App>(engine); });
 }

@@ -13,7 +13,8 @@ class Sfx {
   static constexpr int kMusicChannel = 0, kTouchChannel = 1;
   static constexpr float kMusicVolume = 0.2f, kTouchVolume = 0.7f;
 
-  Sfx(engine::Engine& engine, const GameSettings& settings) : engine_(engine), settings_(settings) {}
+  Sfx(engine::Engine& engine, const GameSettings& settings)
+      : engine_(engine), settings_(settings) {}
 
   // Loads both sounds whole, once, for the life of the app; throws AssetError naming a missing one.
   void load();

@@ -51,27 +51,17 @@ class Rng {
   std::uint32_t state_;
 };
 
-double midiToHz(int midi) {
-  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
-}
+double midiToHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
-double centsToRatio(double cents) {
-  return std::pow(2.0, cents / 1200.0);
-}
+double centsToRatio(double cents) { return std::pow(2.0, cents / 1200.0); }
 
 // Nudges a frequency (by well under a cent) to a whole number of cycles per loop, so sustained
 // tones keep their phase across the seam.
-double loopPeriodic(double hz) {
-  return std::round(hz * kLoopSeconds) / kLoopSeconds;
-}
+double loopPeriodic(double hz) { return std::round(hz * kLoopSeconds) / kLoopSeconds; }
 
-double secondsToFrames(double seconds) {
-  return seconds * kRate;
-}
+double secondsToFrames(double seconds) { return seconds * kRate; }
 
-int beatToFrame(double beat) {
-  return static_cast<int>(std::lround(beat * kFramesPerBeat));
-}
+int beatToFrame(double beat) { return static_cast<int>(std::lround(beat * kFramesPerBeat)); }
 
 // Raised-cosine rise from 0 to 1 over `len` seconds: smooth enough that nothing clicks.
 double ramp(double t, double len) {
@@ -160,9 +150,7 @@ double padVoice(double hz, double t, double breath) {
 }
 
 // Two-operator FM bell: a harmonic modulator gives warmth, a short inharmonic one the strike.
-double bellDecaySeconds(double hz) {
-  return 1.3 * std::pow(440.0 / hz, 0.3);
-}
+double bellDecaySeconds(double hz) { return 1.3 * std::pow(440.0 / hz, 0.3); }
 
 double bellVoice(double hz, double decay, double t) {
   const double warm = 1.0 * std::exp(-t / 0.30);

@@ -52,9 +52,7 @@ bool decode(const std::string& path, Decoded& out) {
   return ok;
 }
 
-double toDb(double v) {
-  return 20.0 * std::log10(std::max(v, 1e-12));
-}
+double toDb(double v) { return 20.0 * std::log10(std::max(v, 1e-12)); }
 
 double peakOf(const Decoded& d) {
   double peak = 0.0;

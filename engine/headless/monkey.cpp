@@ -31,7 +31,8 @@ void collect(const DisplayObject& o, float ox, float oy, std::vector<Box>& out) 
     w = p->width;
     h = p->height;
     if (handles)
-      for (const auto& [x1, x2, y1, y2] : p->hotspots) out.push_back({ox + x1, oy + y1, ox + x2, oy + y2});
+      for (const auto& [x1, x2, y1, y2] : p->hotspots)
+        out.push_back({ox + x1, oy + y1, ox + x2, oy + y2});
   } else if (auto* r = dynamic_cast<const Rect*>(&o)) {
     w = r->width;
     h = r->height;
@@ -62,15 +63,24 @@ Session::~Session() {
 std::string Monkey::line(const Command& c) {
   using K = Command::Kind;
   switch (c.kind) {
-    case K::Tap: return "tap " + number(c.x) + " " + number(c.y);
-    case K::Press: return "press " + number(c.x) + " " + number(c.y);
-    case K::Release: return "release " + number(c.x) + " " + number(c.y);
-    case K::Key: return "key " + c.text;
-    case K::Wait: return "wait " + std::to_string(c.ms);
-    case K::Answer: return "answer " + c.text;
-    case K::Dismiss: return "dismiss";
-    case K::Shot: return "shot " + c.text;
-    case K::Dump: return "dump";
+    case K::Tap:
+      return "tap " + number(c.x) + " " + number(c.y);
+    case K::Press:
+      return "press " + number(c.x) + " " + number(c.y);
+    case K::Release:
+      return "release " + number(c.x) + " " + number(c.y);
+    case K::Key:
+      return "key " + c.text;
+    case K::Wait:
+      return "wait " + std::to_string(c.ms);
+    case K::Answer:
+      return "answer " + c.text;
+    case K::Dismiss:
+      return "dismiss";
+    case K::Shot:
+      return "shot " + c.text;
+    case K::Dump:
+      return "dump";
   }
   return "";
 }
@@ -105,7 +115,8 @@ Command Monkey::next(Session& s) {
   if (const auto* alert = e.alerts.current(); alert && chance(0.7)) {
     if (chance(0.15) || alert->buttons.empty()) return Command(Command::Kind::Dismiss);
     Command c{Command::Kind::Answer};
-    c.text = alert->buttons[std::uniform_int_distribution<std::size_t>(0, alert->buttons.size() - 1)(rng_)];
+    c.text = alert->buttons[std::uniform_int_distribution<std::size_t>(
+        0, alert->buttons.size() - 1)(rng_)];
     return c;
   }
   const double r = uniform(0, 1);

@@ -25,7 +25,8 @@ struct Session {
 class Monkey {
  public:
   using Start = std::function<std::unique_ptr<Session>()>;
-  Monkey(Start start, unsigned long long seed) : start_(std::move(start)), seed_(seed), rng_(seed) {}
+  Monkey(Start start, unsigned long long seed)
+      : start_(std::move(start)), seed_(seed), rng_(seed) {}
 
   // Plays `events` events; 0 when every rule held, 1 when one broke (reported on stdout).
   int run(long long events);

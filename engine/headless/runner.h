@@ -24,7 +24,10 @@ class Runner {
   // `painter` draws onto `canvas`, an off-screen surface of the screen's size.
   Runner(Engine& engine, Game& game, sdl::Painter& painter, SDL_Surface* canvas,
          std::string shotsDir)
-      : engine_(engine), game_(game), painter_(painter), canvas_(canvas),
+      : engine_(engine),
+        game_(game),
+        painter_(painter),
+        canvas_(canvas),
         shotsDir_(std::move(shotsDir)) {}
 
   // Runs the script; the answer is the exit status (0 done or exit asked, 2 a bad line).

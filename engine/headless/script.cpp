@@ -70,18 +70,24 @@ Line parseLine(const std::string& raw, int number_) {
       line.command = c;
     }
   } else if (word == "key" || word == "answer" || word == "shot") {
-    c.kind = word == "key" ? Command::Kind::Key
-             : word == "answer" ? Command::Kind::Answer : Command::Kind::Shot;
+    c.kind = word == "key"      ? Command::Kind::Key
+             : word == "answer" ? Command::Kind::Answer
+                                : Command::Kind::Shot;
     if (rest.empty() || (word != "answer" && args.size() != 1)) {
-      line.error = word + " wants " + (word == "key" ? "a key name" : word == "answer" ? "a button label" : "a file name");
+      line.error = word + " wants " +
+                   (word == "key"      ? "a key name"
+                    : word == "answer" ? "a button label"
+                                       : "a file name");
     } else {
       c.text = rest;
       line.command = c;
     }
   } else if (word == "dismiss" || word == "dump") {
     c.kind = word == "dump" ? Command::Kind::Dump : Command::Kind::Dismiss;
-    if (!args.empty()) line.error = word + " takes no arguments";
-    else line.command = c;
+    if (!args.empty())
+      line.error = word + " takes no arguments";
+    else
+      line.command = c;
   } else {
     line.error = "unknown command \"" + word + "\"";
   }

@@ -17,7 +17,7 @@ struct Command {
 };
 
 struct Line {
-  int number;  // counting from 1, as an editor shows it
+  int number;                      // counting from 1, as an editor shows it
   std::optional<Command> command;  // none for blank lines and comments
   std::string error;               // why the line cannot be carried out, when it cannot
 };

@@ -49,8 +49,10 @@ void Mixer::decode(Sound sound, const std::string& file) {
   if (!open_) {
     // No driver at all, not even the dummy one: the file must still be there.
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) problem = "missing sound file " + file;
-    else SDL_RWclose(rw);
+    if (!rw)
+      problem = "missing sound file " + file;
+    else
+      SDL_RWclose(rw);
   } else {
     chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) problem = "cannot load sound file " + file + ": " + Mix_GetError();
@@ -99,14 +101,17 @@ void Mixer::reserveChannels(int count) {
 
 void Mixer::setVolume(int channel, float volume) {
   thread_.post([this, channel, volume] {
-    if (open_) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    if (open_)
+      Mix_Volume(channel,
+                 static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
   });
 }
 
 // Asked for before its sound is decoded, a play starts as soon as it is: requests run in order.
 void Mixer::play(Sound sound, int channel, bool loopForever) {
   thread_.post([this, sound, channel, loopForever] {
-    if (!open_ || sound < 0 || sound >= static_cast<Sound>(chunks_.size()) || !chunks_[sound]) return;
+    if (!open_ || sound < 0 || sound >= static_cast<Sound>(chunks_.size()) || !chunks_[sound])
+      return;
     // A loop asked for again while it plays goes on where it is.
     if (loopForever && Mix_Playing(channel) && Mix_GetChunk(channel) == chunks_[sound]) return;
     Mix_PlayChannel(channel, chunks_[sound], loopForever ? -1 : 0);

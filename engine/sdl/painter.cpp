@@ -2,14 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/bench.h"
-
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace engine::sdl {
 
@@ -18,7 +17,9 @@ namespace {
 constexpr std::size_t kTextCacheSize = 256;
 
 SDL_Color toSdl(const Color& c, float alpha) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  auto byte = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
 }
 
@@ -95,9 +96,12 @@ void Painter::drawObject(const DisplayObject& o, Frame parent) {
     return;
   }
   if (alpha <= 0) return;
-  if (auto* p = dynamic_cast<const Picture*>(&o)) drawPicture(*p, cx, cy, alpha);
-  else if (auto* r = dynamic_cast<const Rect*>(&o)) drawRect(*r, cx, cy, alpha);
-  else if (auto* t = dynamic_cast<const Text*>(&o)) drawText(*t, cx, cy, alpha);
+  if (auto* p = dynamic_cast<const Picture*>(&o))
+    drawPicture(*p, cx, cy, alpha);
+  else if (auto* r = dynamic_cast<const Rect*>(&o))
+    drawRect(*r, cx, cy, alpha);
+  else if (auto* t = dynamic_cast<const Text*>(&o))
+    drawText(*t, cx, cy, alpha);
 }
 
 void Painter::load(Picture& picture) {
@@ -136,7 +140,8 @@ void Painter::finishLoading(const std::function<void(const std::string&)>& fail)
         fail("cannot decode picture " + source + ": " + IMG_GetError());
         continue;
       }
-      texture = std::shared_ptr<void>(tex, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
+      texture = std::shared_ptr<void>(
+          tex, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
       pictures_[source] = texture;
       bench::mark("picture " + std::to_string(surface->w) + " " + std::to_string(surface->h) + " " +
                   source);
@@ -163,7 +168,8 @@ void Painter::drawPicture(const Picture& p, float cx, float cy, float alpha) {
   if (p.exposure > 0) {
     // Brightens by adding the picture onto itself.
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::min(1.f, p.exposure * 0.3f) * alpha * 255)));
+    SDL_SetTextureAlphaMod(
+        tex, static_cast<Uint8>(std::lround(std::min(1.f, p.exposure * 0.3f) * alpha * 255)));
     copy(tex, dst, p.rotation);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   }
@@ -212,7 +218,8 @@ void Painter::drawRect(const Rect& r, float cx, float cy, float alpha) {
       v.insert(v.end(), {o0, o1, i1, o0, i1, i0});
     }
   }
-  if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  if (!v.empty())
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -251,8 +258,10 @@ void Painter::drawText(const Text& t, float cx, float cy, float alpha) {
 
 // The plain copy when nothing is turned: renderers without a GPU turn pictures slowly.
 void Painter::copy(SDL_Texture* tex, const SDL_FRect& dst, float rotation) {
-  if (rotation == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-  else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+  if (rotation == 0)
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
 }
 
 }  // namespace engine::sdl

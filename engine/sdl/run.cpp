@@ -2,7 +2,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-
 #include <malloc.h>
 
 #include <cstdio>
@@ -77,7 +76,10 @@ class Window {
  public:
   Window(Engine& engine, DesktopPlatform& platform, SDL_Window* window, SDL_Renderer* renderer,
          sdl::Painter& painter)
-      : engine_(engine), platform_(platform), window_(window), renderer_(renderer),
+      : engine_(engine),
+        platform_(platform),
+        window_(window),
+        renderer_(renderer),
         painter_(painter) {}
 
   void run() {
@@ -154,23 +156,33 @@ class Window {
     std::string name;
     switch (code) {
       case SDLK_ESCAPE:
-      case SDLK_AC_BACK: name = "back"; break;
-      case SDLK_VOLUMEUP: name = "volumeUp"; break;
-      case SDLK_VOLUMEDOWN: name = "volumeDown"; break;
+      case SDLK_AC_BACK:
+        name = "back";
+        break;
+      case SDLK_VOLUMEUP:
+        name = "volumeUp";
+        break;
+      case SDLK_VOLUMEDOWN:
+        name = "volumeDown";
+        break;
       case SDLK_F11:
         if (down) {
           const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
           SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
         return;
-      default: name = SDL_GetKeyName(code); break;
+      default:
+        name = SDL_GetKeyName(code);
+        break;
     }
     engine_.key({name, down});
   }
 
   void handle(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
+      case SDL_QUIT:
+        quit_ = true;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
         dirty_ = true;
@@ -196,15 +208,19 @@ class Window {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
         const Phase p = e.type == SDL_FINGERDOWN ? Phase::Began
-                        : e.type == SDL_FINGERUP ? Phase::Ended : Phase::Moved;
+                        : e.type == SDL_FINGERUP ? Phase::Ended
+                                                 : Phase::Moved;
         touch(p, e.tfinger.x * ww, e.tfinger.y * wh);
         break;
       }
       case SDL_KEYDOWN:
         if (!e.key.repeat) key(e.key.keysym.sym, true);
         break;
-      case SDL_KEYUP: key(e.key.keysym.sym, false); break;
-      default: break;
+      case SDL_KEYUP:
+        key(e.key.keysym.sym, false);
+        break;
+      default:
+        break;
     }
   }
 
@@ -324,7 +340,8 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
         DesktopPlatform platform(!headless);
         const std::string assets = options->assetsDir.value_or(defaultAssetsDir());
         if (!std::filesystem::is_directory(assets))
-          throw AssetError("no assets folder at " + assets + " (build the game, or pass --assets DIR)");
+          throw AssetError("no assets folder at " + assets +
+                           " (build the game, or pass --assets DIR)");
         const bool monkey = options->monkeyEvents > 0;
         Engine* current = nullptr;
         setTextMeasure([&fonts, &current](const std::string& t, Font f, float size) {
@@ -336,7 +353,9 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
           session->engine = std::make_unique<Engine>(
               screen, assets, options->dataDir.value_or(defaultDataDir(info)),
               options->platform.value_or(systemPlatformName()), platform, mixer,
-              monkey ? nullptr : headless || options->trace ? stdout : nullptr);
+              monkey                       ? nullptr
+              : headless || options->trace ? stdout
+                                           : nullptr);
           Engine& engine = *session->engine;
           current = &engine;
           engine.decodePicture = [&painter](Picture& p) { painter.load(p); };
@@ -346,7 +365,9 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
           if (options->checkAssets) return session;
           // Headless, the benchmarks draw every frame a window would draw.
           if (headless && options->bench)
-            engine.afterSettle = [&painter, &engine] { painter.draw(*engine.stage, engine.screen); };
+            engine.afterSettle = [&painter, &engine] {
+              painter.draw(*engine.stage, engine.screen);
+            };
           session->game = makeGame(engine);
           session->game->start();
           engine.settle();
@@ -365,8 +386,10 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
             session = startSession();
             Engine& engine = *session->engine;
             if (!engine.services.exitRequested()) {
-              if (headless) status = session->runner->run(script);
-              else Window(engine, platform, window, renderer, painter).run();
+              if (headless)
+                status = session->runner->run(script);
+              else
+                Window(engine, platform, window, renderer, painter).run();
             }
           }
         } catch (const AssetError& e) {

@@ -30,11 +30,15 @@ void Level1::build() {
   const auto& code = letters_.code;
   // The screen shows how far the player got: the code, the letter lock or the symbol lock.
   auto screenShowsProgress = [this, symbolLock, letterLock, code] {
-    if (solved("level01puzzle2Completed")) code->visible = true;
-    else if (solved("level01puzzle1Completed")) show({letterLock, letters_.ok})();
-    else show({symbolLock, symbols_.ok})();
+    if (solved("level01puzzle2Completed"))
+      code->visible = true;
+    else if (solved("level01puzzle1Completed"))
+      show({letterLock, letters_.ok})();
+    else
+      show({symbolLock, symbols_.ok})();
   };
 
+  // clang-format off
   on({mainRoom}, {
       {{0, 120, 120, 250}, always, then({goTo(screen_), screenShowsProgress})},
       {{120, 200, 170, 280}, always, goTo(drawers_.drawers)},
@@ -86,6 +90,7 @@ void Level1::build() {
       drawers_.drawer1Full, drawers_.drawer1Empty, drawers_.drawer2Full, drawers_.drawer2Empty,
       brick_.brick,       brick_.holeFull,   brick_.holeEmpty,  bookcase_.bookcase,
       bookcase_.withoutBook, door_.closed,   door_.open};
+  // clang-format on
   std::vector<engine::ObjectPtr> members = views;
   members.insert(members.end(), {symbolLock, symbols_.ok, letterLock, letters_.ok, code});
   hideAllList(members);

@@ -11,12 +11,13 @@ constexpr room::LevelFolder folder{1};
 std::unique_ptr<room::Briefcase> getBriefcase(shell::App& app) {
   // Each object's close-up is the same picture as its icon, seen full-screen.
   return std::make_unique<room::Briefcase>(
-      app, std::vector<room::ItemSpec>{
-               {"book", 1, "assets/level1/bookpage.jpg", "assets/level1/bookpage.jpg"},
-               {"paper", 2, "assets/level1/map1.jpg", "assets/level1/map1.jpg"},
-               {"map1", 3, "assets/level1/world-map_china.jpg", "assets/level1/world-map_china.jpg"},
-               {"map2", 4, "assets/level1/world-map_US.jpg", "assets/level1/world-map_US.jpg"},
-           });
+      app,
+      std::vector<room::ItemSpec>{
+          {"book", 1, "assets/level1/bookpage.jpg", "assets/level1/bookpage.jpg"},
+          {"paper", 2, "assets/level1/map1.jpg", "assets/level1/map1.jpg"},
+          {"map1", 3, "assets/level1/world-map_china.jpg", "assets/level1/world-map_china.jpg"},
+          {"map2", 4, "assets/level1/world-map_US.jpg", "assets/level1/world-map_US.jpg"},
+      });
 }
 
 PicturePtr getMainRoom(shell::App& app) { return folder.view(app, "01_main.jpg", true); }
@@ -38,7 +39,9 @@ Bookcase getBookcaseArt(shell::App& app) {
   return {folder.view(app, "06_bookcase.jpg"), folder.view(app, "07_bookcasebookremoved.jpg")};
 }
 
-Door getDoorArt(shell::App& app) { return {folder.view(app, "15_doorclose.jpg"), folder.view(app, "16_dooropen.jpg")}; }
+Door getDoorArt(shell::App& app) {
+  return {folder.view(app, "15_doorclose.jpg"), folder.view(app, "16_dooropen.jpg")};
+}
 
 SymbolLock getPuzzle1ForScreen(shell::App& app) {
   auto lock = std::make_unique<room::CombinationLock>(app, "level01puzzle1Completed");
@@ -46,7 +49,8 @@ SymbolLock getPuzzle1ForScreen(shell::App& app) {
                                             "assets/level1/fish.jpg", "assets/level1/lion.jpg"};
   const float centres[6][2] = {{160, 70}, {240, 70}, {320, 70}, {160, 150}, {240, 150}, {320, 150}};
   for (int i = 0; i < 6; ++i)
-    lock->addPictureCell("colorRect" + std::to_string(i + 1), centres[i][0], centres[i][1], animals);
+    lock->addPictureCell("colorRect" + std::to_string(i + 1), centres[i][0], centres[i][1],
+                         animals);
   lock->addCellPictures();
   // cat, dog, dog, lion, fish, cat
   lock->solveWith({2, 3, 3, 5, 4, 2});

@@ -21,13 +21,18 @@ void Level2::build() {
 
   const auto& lock1 = lock1_.lock->group;
   const auto& lock2 = lock2_.lock->group;
-  auto stampReady = [this] { return bag().isSelected("stamp") && !bag().item("stampPad").icon->visible; };
+  auto stampReady = [this] {
+    return bag().isSelected("stamp") && !bag().item("stampPad").icon->visible;
+  };
   // The lock panel brings up the lock the player has reached.
   auto showLock = [this, lock1, lock2] {
-    if (solved("level02puzzle1Completed")) show({lock2, lock2_.ok})();
-    else show({lock1, lock1_.ok})();
+    if (solved("level02puzzle1Completed"))
+      show({lock2, lock2_.ok})();
+    else
+      show({lock1, lock1_.ok})();
   };
 
+  // clang-format off
   on({v_.main}, {
       {{250, 420, 180, 300}, always, goTo(v_.table)},
       {{40, 130, 100, 220}, always, goTo(v_.desk)},
@@ -84,6 +89,7 @@ void Level2::build() {
       v_.paper3,         v_.underChair,   v_.chairPaperTaken, v_.cornerKeyTaken, v_.corner,
       v_.desk,           v_.lockedDrawer, v_.openDrawer,     v_.drawerStampTaken, v_.calculator,
       v_.door,           v_.openDoor};
+  // clang-format on
   const auto& paperCloseUp = bag().closeUp("paper");
   std::vector<engine::ObjectPtr> members = views;
   members.insert(members.end(), {paperCloseUp, lock1, lock1_.ok, lock2, lock2_.ok});

@@ -15,6 +15,7 @@ void Level3::build() {
   // Built with the room but never slid in: the hotspots bring their own keypads.
   numPadGroup = room::getNumPad(app, "*", "99");
 
+  // clang-format off
   on({v_.main, v_.mainJugTaken}, {
       {{130, 220, 0, 170}, always, goTo(safe_)},
       {{170, 300, 80, 170}, always, goTo(jug_)},
@@ -62,6 +63,7 @@ void Level3::build() {
       v_.jug,         v_.jugTaken,     v_.flask,          v_.filledFlask, v_.flaskWoodTaken,
       v_.safe,        v_.openSafe,     v_.openSafeKeyTaken, v_.lockedDrawer, v_.openDrawer,
       v_.door,        v_.openDoor};
+  // clang-format on
   const auto& woodCloseUp = bag().closeUp("wood");
   std::vector<engine::ObjectPtr> members = views;
   members.push_back(woodCloseUp);

@@ -1,9 +1,9 @@
 // Timers and tweens on the virtual clock.
+#include "engine/clock.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/clock.h"
 
 using namespace engine;
 

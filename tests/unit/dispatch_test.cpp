@@ -22,7 +22,9 @@ struct Stage {
     r->x = x;
     r->y = y;
     r->onTouch = [this, name, handles](const Touch& t) {
-      const char* phase = t.phase == Phase::Began ? "began" : t.phase == Phase::Moved ? "moved" : "ended";
+      const char* phase = t.phase == Phase::Began   ? "began"
+                          : t.phase == Phase::Moved ? "moved"
+                                                    : "ended";
       log.push_back(name + " " + phase);
       return handles;
     };
@@ -38,8 +40,8 @@ TEST(Dispatch, TopmostFirstAndHandledStops) {
   s.box("top", 50, 50, 100, 100, false);
   s.input.touch(Phase::Began, 50, 50);
   s.input.touch(Phase::Ended, 50, 50);
-  EXPECT_EQ(s.log, (std::vector<std::string>{"top began", "middle began", "bottom began", "top ended",
-                                             "middle ended", "bottom ended"}));
+  EXPECT_EQ(s.log, (std::vector<std::string>{"top began", "middle began", "bottom began",
+                                             "top ended", "middle ended", "bottom ended"}));
 
   Stage t;
   t.box("bottom", 50, 50, 100, 100, false);

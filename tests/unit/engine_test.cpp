@@ -1,4 +1,6 @@
 // The content area on screens of every shape, scenes and their events, alerts, addresses.
+#include "engine/engine.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/alerts.h"
-#include "engine/engine.h"
 #include "engine/headless/script.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -20,8 +21,8 @@ TEST(Screen, LetterboxScaleAndScreenOrigin) {
     bool dense;
   };
   const Case cases[] = {
-      {480, 320, 1, 0, 0, false},       {960, 640, 2, 0, 0, true},
-      {1136, 640, 2, -44, 0, true},     {1920, 1080, 3.375f, -44.4444f, 0, true},
+      {480, 320, 1, 0, 0, false},         {960, 640, 2, 0, 0, true},
+      {1136, 640, 2, -44, 0, true},       {1920, 1080, 3.375f, -44.4444f, 0, true},
       {1024, 768, 2.1333f, 0, -20, true}, {600, 400, 1.25f, 0, 0, false},
       {624, 416, 1.3f, 0, 0, true},
   };
@@ -67,9 +68,8 @@ TEST(Scenes, EventsRunInTheOrderOfAChange) {
   scenes.gotoScene("b");
   scenes.gotoScene("a");
   EXPECT_EQ(log, (std::vector<std::string>{
-                     "a create", "a show before", "scene a", "a show after",
-                     "a hide before", "b create", "b show before", "a hide after", "scene b",
-                     "b show after",
+                     "a create", "a show before", "scene a", "a show after", "a hide before",
+                     "b create", "b show before", "a hide after", "scene b", "b show after",
                      // a still exists: it is shown again, not created again
                      "b hide before", "a show before", "b hide after", "scene a", "a show after"}));
   log.clear();
@@ -113,7 +113,8 @@ TEST_F(Services_, PopUpsAreAddressesWithEveryFieldPercentEncoded) {
   s.newMail("Game Recommendation", " - https://a.b/c?id=x&y=1 - ü");
   s.newSms("a b&c");
   EXPECT_EQ(platform.opened[0],
-            "mailto:?subject=Game%20Recommendation&body=%20-%20https%3A%2F%2Fa.b%2Fc%3Fid%3Dx%26y%3D1%20-%20%C3%BC");
+            "mailto:?subject=Game%20Recommendation&body=%20-%20https%3A%2F%2Fa.b%2Fc%3Fid%3Dx%26y%"
+            "3D1%20-%20%C3%BC");
   EXPECT_EQ(platform.opened[1], "sms:?body=a%20b%26c");
 }
 

@@ -32,7 +32,8 @@ class GameFixture : public ::testing::Test {
  protected:
   GameFixture()
       : data_(std::filesystem::temp_directory_path() /
-              ("quillmarsh-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+              ("quillmarsh-game-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
         engine_(screen(), QUILLMARSH_TEST_ASSETS, data_, "Linux", platform_, audio_, nullptr),
         app_(engine_) {
     std::filesystem::remove_all(data_);

@@ -40,8 +40,8 @@ TEST_F(Pieces, TextCellsShowStarUntilFirstTappedThenWrapAround) {
 
 TEST_F(Pieces, PictureCellsShowNothingThenEachPictureInTurn) {
   room::CombinationLock lock(app_, "level01puzzle1Completed");
-  auto& cell = lock.addPictureCell("colorRect1", 160, 70,
-                                   {"assets/1.png", "assets/2.png", "assets/3.png", "assets/4.png"});
+  auto& cell = lock.addPictureCell(
+      "colorRect1", 160, 70, {"assets/1.png", "assets/2.png", "assets/3.png", "assets/4.png"});
   lock.addCellPictures();
   auto shown = [&] {
     std::string s;
@@ -127,7 +127,9 @@ class KeypadTest : public GameFixture {
   void press(const std::string& keys) {
     for (char k : keys) {
       const auto& key = *std::find_if(pad->keys.begin(), pad->keys.end(), [k](const auto& p) {
-        return k == 'C' ? p->Type == "clear" : k == 'E' ? p->Type == "enter" : p->ID == std::string(1, k);
+        return k == 'C'   ? p->Type == "clear"
+               : k == 'E' ? p->Type == "enter"
+                          : p->ID == std::string(1, k);
       });
       touch(key->x, key->y);
     }
@@ -161,7 +163,8 @@ TEST_F(KeypadTest, TheRightCodeShowsTheExitPictureBumpsTheSetCountersAndHides) {
     bool puzzle1, puzzle2;
     int check, check2;
   };
-  const Case cases[] = {{true, false, 1, 0}, {false, true, 0, 1}, {true, true, 1, 1}, {false, false, 0, 0}};
+  const Case cases[] = {
+      {true, false, 1, 0}, {false, true, 0, 1}, {true, true, 1, 1}, {false, false, 0, 0}};
   for (const auto& c : cases) {
     auto& g = app_.globals;
     g.check = g.check2 = 0;
@@ -212,8 +215,8 @@ TEST_F(KeypadTest, ClearParksTheKeypadResetsTheFlagsAndLetsItsTouchGoOn) {
 
 class BriefcaseTest : public GameFixture {
  protected:
-  room::Briefcase bag{app_, {{"a", 1, "assets/1.png", "assets/Background.jpg"},
-                             {"b", 2, "assets/2.png", ""}}};
+  room::Briefcase bag{
+      app_, {{"a", 1, "assets/1.png", "assets/Background.jpg"}, {"b", 2, "assets/2.png", ""}}};
 };
 
 TEST_F(BriefcaseTest, SitsAtTheRightEdgeCollapsedWithEverythingHidden) {

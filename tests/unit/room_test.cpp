@@ -1,8 +1,9 @@
 // The room frame: hotspot containment and order, the gate, hide-all, the zoom-out key, the exit.
+#include "room/room.h"
+
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "room/room.h"
 
 using room::Hotspot;
 using testing_game::GameFixture;
@@ -13,8 +14,8 @@ TEST(Hotspot, ContainmentIsStrictOnAllFourSides) {
     float x, y;
     bool inside;
   };
-  const Case cases[] = {{250, 160, true},  {150, 160, false},  {350, 160, false},
-                        {250, 0, false},   {250, 320, false},  {150.01f, 0.01f, true},
+  const Case cases[] = {{250, 160, true},         {150, 160, false},     {350, 160, false},
+                        {250, 0, false},          {250, 320, false},     {150.01f, 0.01f, true},
                         {349.99f, 319.99f, true}, {149.99f, 160, false}, {-50, -50, false}};
   for (const auto& c : cases) EXPECT_EQ(h.contains(c.x, c.y), c.inside) << c.x << "," << c.y;
 }
@@ -40,11 +41,11 @@ class TwoViewRoom : public room::Room {
     door = room::getView(app, "assets/Level_Background.jpg");
     auto note = [this](const char* what) { return [this, what] { log_.push_back(what); }; };
     on({mainRoom}, {
-        {{100, 200, 100, 200}, room::always, then({note("first"), goTo(side)})},
-        {{150, 250, 150, 250}, room::always, note("second")},
-        {{300, 400, 100, 200}, selected("key"), note("needs key")},
-        {{300, 400, 100, 200}, room::always, note("fallback")},
-    });
+                       {{100, 200, 100, 200}, room::always, then({note("first"), goTo(side)})},
+                       {{150, 250, 150, 250}, room::always, note("second")},
+                       {{300, 400, 100, 200}, selected("key"), note("needs key")},
+                       {{300, 400, 100, 200}, room::always, note("fallback")},
+                   });
     on({side}, {{{0, 480, 0, 320}, room::always, goTo(door)}});
     exitOn(door);
     hideAllList({mainRoom, side, door});

@@ -16,9 +16,10 @@ namespace {
 class TempDir {
  public:
   TempDir() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("quillmarsh-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    path_ =
+        std::filesystem::temp_directory_path() /
+        ("quillmarsh-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
@@ -83,12 +84,10 @@ TEST(Settings, KeysOfTheWrongTypeReadAsTheirDefaults) {
     json value;
   };
   const Case cases[] = {
-      {"soundOn", "yes"},         {"soundOn", 1},
-      {"levelData", 5},           {"levelData", "all"},
-      {"latesthighlight", 7},     {"ratedUsOnAppStore", "maybe"},
-      {"ratedUsOnAppStore", true}, {"ratedUsCount", -3},
-      {"ratedUsCount", 1e300},    {"ratedUsCount", "7"},
-      {"ratedUsCount", 2.5},      {"ratedUsCount", nullptr},
+      {"soundOn", "yes"},          {"soundOn", 1},         {"levelData", 5},
+      {"levelData", "all"},        {"latesthighlight", 7}, {"ratedUsOnAppStore", "maybe"},
+      {"ratedUsOnAppStore", true}, {"ratedUsCount", -3},   {"ratedUsCount", 1e300},
+      {"ratedUsCount", "7"},       {"ratedUsCount", 2.5},  {"ratedUsCount", nullptr},
   };
   for (const auto& c : cases) {
     json stored = defaultsJson();
@@ -180,7 +179,8 @@ TEST(SettingsFile, UnusableFilesAreSetAsideAndReplacedByDefaults) {
 
 TEST(SettingsFile, AHugeFileIsNotReadButKeptAside) {
   TempDir dir;
-  const std::string huge = "{\"pad\": \"" + std::string(engine::Store::kMaxFileBytes + 10, 'x') + "\"}";
+  const std::string huge =
+      "{\"pad\": \"" + std::string(engine::Store::kMaxFileBytes + 10, 'x') + "\"}";
   dir.write("settings.json", huge);
   SettingsIn settings(dir.path());
   SettingsFile& file = settings.file;
