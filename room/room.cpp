@@ -36,6 +36,7 @@ void Room::showBefore() {
   zoomoutKey_->x = 28 + app.originX();
   zoomoutKey_->y = g._H - 58;
   build();
+  closeUpsCloseOnATouch();
   put(briefcase_->group);
   if (deselectAll_.empty())
     for (const auto& it : briefcase_->items) deselectAll_.push_back(it.name);
@@ -61,8 +62,6 @@ void Room::showAfter() {
       const Table* tbl = &table;
       attach(*view, [this, tbl, view](const Touch& t) { return runTable(*tbl, *view, t); });
     }
-  for (const auto& it : briefcase_->items)
-    if (it.closeUp) attach(*it.closeUp, [this](const Touch& t) { return onCloseUp(t); });
   for (const auto& ok : okButtons_) {
     const OkButton* b = &ok;
     attach(*ok.button, [this, b](const Touch& t) {
@@ -88,6 +87,7 @@ void Room::destroy() {
   detachHandlers();
   tables_.clear();
   okButtons_.clear();
+  passThrough_.clear();
   hideAllMembers_.clear();
   briefcase_.reset();
   numPadGroup.reset();
@@ -121,6 +121,24 @@ void Room::putNavigationKeys() {
 
 void Room::on(std::initializer_list<PicturePtr> views, std::vector<HotspotRow> table) {
   tables_.push_back({views, std::move(table)});
+}
+
+void Room::letTouchesThrough(const PicturePtr& closeUp) { passThrough_.push_back(closeUp); }
+
+// A close-up whose room gives it no table of its own, and does not let its touches through,
+// closes on a touch inside the content area: the close-ups of most rooms are only looked at.
+void Room::closeUpsCloseOnATouch() {
+  auto declared = [this](const PicturePtr& closeUp) {
+    for (const auto& p : passThrough_)
+      if (p == closeUp) return true;
+    for (const auto& table : tables_)
+      for (const auto& v : table.views)
+        if (v == closeUp) return true;
+    return false;
+  };
+  for (const auto& it : briefcase_->items)
+    if (it.closeUp && !declared(it.closeUp))
+      on({it.closeUp}, {{kCloseUpArea, always, hideCloseUps()}});
 }
 
 void Room::exitOn(const PicturePtr& openDoor) { exitView_ = openDoor; }
@@ -163,6 +181,13 @@ Effect Room::show(std::vector<engine::ObjectPtr> elements) {
 Effect Room::hide(std::vector<engine::ObjectPtr> elements) {
   return [elements = std::move(elements)] {
     for (const auto& e : elements) e->visible = false;
+  };
+}
+
+Effect Room::hideCloseUps() {
+  return [this] {
+    for (const auto& it : briefcase_->items)
+      if (it.closeUp) it.closeUp->visible = false;
   };
 }
 
@@ -256,16 +281,6 @@ void Room::itemTap(Item& it) {
     deselectAll();
     if (it.closeUp) it.closeUp->visible = false;
   }
-}
-
-bool Room::onCloseUp(const Touch& t) {
-  if (t.phase != Phase::Ended || !gate_) return false;
-  if (kCloseUpArea.contains(t.x, t.y)) {
-    app.sfx.playTouchSound();
-    for (const auto& it : briefcase_->items)
-      if (it.closeUp) it.closeUp->visible = false;
-  }
-  return true;
 }
 
 bool Room::onNavigationKey(const engine::DisplayObject& key, const Touch& t) {

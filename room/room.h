@@ -98,6 +98,9 @@ class Room : public engine::Scene, public shell::Reporting {
   void putNavigationKeys();
   // One view handler with its hotspot table, for each of `views`.
   void on(std::initializer_list<PicturePtr> views, std::vector<HotspotRow> table);
+  // A close-up with no table of its own closes on a touch (see hideCloseUps) unless it is let
+  // through here: then touches on it reach the view beneath, as if it were not there.
+  void letTouchesThrough(const PicturePtr& closeUp);
   void exitOn(const PicturePtr& openDoor);
   // The OK button of `lock`: plays the touch sound each time, then `progress` when solved.
   void okButton(const PicturePtr& button, const CombinationLock& lock, Effect progress);
@@ -112,6 +115,8 @@ class Room : public engine::Scene, public shell::Reporting {
   Effect show(std::vector<engine::ObjectPtr> elements);
   Effect hide(std::vector<engine::ObjectPtr> elements);
   Effect repoint(Location& location, PicturePtr view);
+  // Hides every item's close-up; the items stay selected.
+  Effect hideCloseUps();
   // Picks an item up: it appears in the briefcase.
   Effect pickUp(const std::string& item);
   // Slides the keypad in from the right: 300 ms, linear, registered as "MVN".
@@ -148,7 +153,7 @@ class Room : public engine::Scene, public shell::Reporting {
   };
   bool runTable(const Table& table, engine::DisplayObject& view, const engine::Touch& t);
   bool onItem(const engine::DisplayObject& target, const engine::Touch& t);
-  bool onCloseUp(const engine::Touch& t);
+  void closeUpsCloseOnATouch();
   bool onNavigationKey(const engine::DisplayObject& key, const engine::Touch& t);
   bool onExit(const engine::Touch& t);
   void askForWalkthrough();
@@ -160,6 +165,7 @@ class Room : public engine::Scene, public shell::Reporting {
   std::unique_ptr<Briefcase> briefcase_;
   std::vector<Table> tables_;
   std::vector<OkButton> okButtons_;
+  std::vector<PicturePtr> passThrough_;
   std::vector<engine::ObjectPtr> hideAllMembers_;
   std::vector<std::string> deselectAll_;
   PicturePtr exitView_, homeKey_, zoomoutKey_;

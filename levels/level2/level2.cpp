@@ -77,6 +77,9 @@ void Level2::build() {
       {{350, 480, 50, 200}, always, showLock},
       {{330, 410, 50, 150}, always, slideKeypadIn()},
   });
+  on({bag().closeUp("paper")}, {
+      {kCloseUpArea, always, hideCloseUps()},
+  });
   exitOn(v_.openDoor);
 
   okButton(lock1_.ok, *lock1_.lock, then({show({lock2, lock2_.ok}), hide({lock1, lock1_.ok})}));

@@ -56,6 +56,9 @@ void Level3::build() {
   on({v_.door}, {
       {{330, 450, 80, 180}, always, then({countIn(false), freshKeypad("72", v_.openDoor)})},
   });
+  on({bag().closeUp("wood")}, {
+      {kCloseUpArea, always, hideCloseUps()},
+  });
   exitOn(v_.openDoor);
 
   const std::vector<engine::ObjectPtr> views = {

@@ -184,3 +184,81 @@ TEST_F(RoomTest, HomeKeyAsksAndYesLeavesAfterHalfASecond) {
   wait(1);
   EXPECT_EQ(engine_.scenes->current(), "menu");
 }
+
+namespace {
+
+// A room whose briefcase holds three items with close-ups: the box's close-up has a table of its
+// own, the note's closes on a touch as most close-ups do, the map's lets touches through.
+class CloseUpRoom : public room::Room {
+ public:
+  CloseUpRoom(shell::App& app, std::vector<std::string>& log) : Room(app, 1), log_(log) {}
+
+ private:
+  std::unique_ptr<room::Briefcase> getBriefcase() override {
+    return std::make_unique<room::Briefcase>(
+        app, std::vector<room::ItemSpec>{
+                 {"box", 1, "assets/1.png", "assets/1.png", "boxZoom"},
+                 {"note", 2, "assets/2.png", "assets/2.png"},
+                 {"map", 3, "assets/3.png", "assets/3.png"},
+             });
+  }
+  void build() override {
+    mainRoom = room::getView(app, "assets/Background.jpg", true);
+    auto note = [this](const char* what) { return [this, what] { log_.push_back(what); }; };
+    on({mainRoom}, {{{0, 480, 0, 320}, room::always, note("main room")}});
+    on({bag().closeUp("box")}, {{{0, 450, 0, 320}, room::always, note("box")}});
+    letTouchesThrough(bag().closeUp("map"));
+    put(mainRoom);
+    for (const char* item : {"box", "note", "map"}) put(bag().closeUp(item));
+    putNavigationKeys();
+  }
+  std::vector<std::string>& log_;
+};
+
+class CloseUpTest : public GameFixture {
+ protected:
+  CloseUpTest() {
+    engine::SceneRegistry r = engine_.scenes->registry();
+    r.add("closeups", [this] {
+      auto made = std::make_unique<CloseUpRoom>(app_, log);
+      room = made.get();
+      return made;
+    });
+    engine_.installScenes(r);
+    enter("closeups");
+  }
+  room::PicturePtr closeUp(const char* item) { return room->bag().closeUp(item); }
+  std::vector<std::string> log;
+  CloseUpRoom* room = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CloseUpTest, ACloseUpsOwnTableRunsAndTakesTheTouchOutsideItsArea) {
+  EXPECT_EQ(room->bag().closeUpNamed("boxZoom"), closeUp("box"));
+  closeUp("box")->visible = true;
+  tap(200, 160);
+  EXPECT_EQ(log, std::vector<std::string>{"box"});
+  EXPECT_TRUE(closeUp("box")->visible) << "the table, not the frame, decides what closes";
+  EXPECT_EQ(touchSounds(), 1);
+  tap(460, 160);  // outside the table's area: taken without effect
+  EXPECT_EQ(log, std::vector<std::string>{"box"});
+  EXPECT_EQ(touchSounds(), 1);
+}
+
+TEST_F(CloseUpTest, ACloseUpWithoutATableClosesOnATouchAndStopsIt) {
+  closeUp("note")->visible = true;
+  closeUp("box")->visible = true;
+  tap(240, 160);  // the note's close-up lies above the box's
+  EXPECT_FALSE(closeUp("note")->visible);
+  EXPECT_FALSE(closeUp("box")->visible) << "every close-up of the room is put away";
+  EXPECT_TRUE(log.empty()) << "the touch went no further";
+  EXPECT_EQ(touchSounds(), 1);
+}
+
+TEST_F(CloseUpTest, ACloseUpLetThroughPassesItsTouchesToTheViewBeneath) {
+  closeUp("map")->visible = true;
+  tap(240, 160);
+  EXPECT_TRUE(closeUp("map")->visible);
+  EXPECT_EQ(log, std::vector<std::string>{"main room"});
+}
