@@ -67,7 +67,7 @@ void Room::showAfter() {
     attach(*ok.button, [this, b](const Touch& t) {
       if (t.phase == Phase::Ended && gate_) {
         app.sfx.playTouchSound();
-        if (g.solved[b->lock->flag()]) b->progress();
+        if (g.solved[b->lock->flag()]) b->progress(*b->button);
       }
       return true;
     });
@@ -89,6 +89,7 @@ void Room::destroy() {
   okButtons_.clear();
   passThrough_.clear();
   hideAllMembers_.clear();
+  hideAllRules_.clear();
   briefcase_.reset();
   numPadGroup.reset();
   mainRoom.reset();
@@ -114,6 +115,15 @@ void Room::report(nlohmann::json& dump) const {
 
 void Room::put(const engine::ObjectPtr& element) { view().insert(element); }
 
+void Room::put(const std::vector<engine::ObjectPtr>& elements) {
+  for (const auto& e : elements) put(e);
+}
+
+void Room::hideAllList(std::vector<engine::ObjectPtr> members, std::vector<Branch> rules) {
+  hideAllMembers_ = std::move(members);
+  hideAllRules_ = std::move(rules);
+}
+
 void Room::putNavigationKeys() {
   put(zoomoutKey_);
   put(homeKey_);
@@ -137,8 +147,7 @@ void Room::closeUpsCloseOnATouch() {
     return false;
   };
   for (const auto& it : briefcase_->items)
-    if (it.closeUp && !declared(it.closeUp))
-      on({it.closeUp}, {{kCloseUpArea, always, hideCloseUps()}});
+    if (it.closeUp && !declared(it.closeUp)) on({it.closeUp}, {{kCloseUpArea, hideCloseUps()}});
 }
 
 void Room::exitOn(const PicturePtr& openDoor) { exitView_ = openDoor; }
@@ -156,51 +165,114 @@ void Room::markHotspots() {
   if (exitView_) exitView_->hotspots.push_back({kExit.x1, kExit.x2, kExit.y1, kExit.y2});
 }
 
+// ---- conditions ----
+
+Condition Room::all(std::vector<Condition> conditions) {
+  return [conditions = std::move(conditions)] {
+    for (const auto& c : conditions)
+      if (!c()) return false;
+    return true;
+  };
+}
+
+Condition Room::selected(const std::string& item) {
+  return [this, item] { return briefcase_->isSelected(item); };
+}
+
+Condition Room::carried(const std::string& item) {
+  return [this, item] { return briefcase_->item(item).icon->visible; };
+}
+
+Condition Room::solved(const std::string& flag) {
+  (void)g.solved[flag];  // a flag that does not exist is a mistake in the room
+  return [this, flag] { return g.solved[flag]; };
+}
+
+Condition Room::counted(Counter counter) {
+  return [this, counter] { return count(app, counter) > 0; };
+}
+
 // ---- effects ----
 
+Effect Room::then(std::vector<Effect> effects) {
+  return [effects = std::move(effects)](engine::DisplayObject& acting) {
+    for (const auto& e : effects) e(acting);
+  };
+}
+
+Effect Room::choose(std::vector<Branch> branches) {
+  return [branches = std::move(branches)](engine::DisplayObject& acting) {
+    for (const auto& b : branches)
+      if (b.when()) return b.effect(acting);
+  };
+}
+
+HotspotRow Room::silently(HotspotRow row) {
+  row.silent = true;
+  return row;
+}
+
 Effect Room::goTo(PicturePtr target) {
-  return [this, target] {
-    if (acting) acting->visible = false;
+  return [target](engine::DisplayObject& acting) {
+    acting.visible = false;
     target->visible = true;
   };
 }
 
 Effect Room::goTo(Location& location) {
-  return [this, &location] {
-    if (acting) acting->visible = false;
+  return [&location](engine::DisplayObject& acting) {
+    acting.visible = false;
     location.view->visible = true;
   };
 }
 
+Effect Room::takeTo(PicturePtr view, Location& location, std::vector<std::string> items) {
+  std::vector<Effect> steps = {goTo(view), repoint(location, view)};
+  for (const auto& item : items) steps.push_back(pickUp(item));
+  return then(std::move(steps));
+}
+
 Effect Room::show(std::vector<engine::ObjectPtr> elements) {
-  return [elements = std::move(elements)] {
+  return [elements = std::move(elements)](engine::DisplayObject&) {
     for (const auto& e : elements) e->visible = true;
   };
 }
 
 Effect Room::hide(std::vector<engine::ObjectPtr> elements) {
-  return [elements = std::move(elements)] {
+  return [elements = std::move(elements)](engine::DisplayObject&) {
     for (const auto& e : elements) e->visible = false;
   };
 }
 
 Effect Room::hideCloseUps() {
-  return [this] {
+  return [this](engine::DisplayObject&) {
     for (const auto& it : briefcase_->items)
       if (it.closeUp) it.closeUp->visible = false;
   };
 }
 
 Effect Room::repoint(Location& location, PicturePtr target) {
-  return [&location, target] { location.view = target; };
+  return [&location, target](engine::DisplayObject&) { location.view = target; };
 }
 
 Effect Room::pickUp(const std::string& item) {
-  return [this, item] { briefcase_->item(item).icon->visible = true; };
+  return [this, item](engine::DisplayObject&) { briefcase_->item(item).icon->visible = true; };
+}
+
+Effect Room::useUp(const std::string& item) {
+  return [this, item](engine::DisplayObject&) { briefcase_->item(item).icon->visible = false; };
+}
+
+Effect Room::countIn(Counter counter) {
+  return [this, counter](engine::DisplayObject&) { room::countIn(app, counter); };
+}
+
+Effect Room::countOnlyIn(Counter counter) {
+  return [this, counter](engine::DisplayObject&) { room::countOnlyIn(app, counter); };
 }
 
 Effect Room::slideKeypadIn() {
-  return [this] {
+  return [this](engine::DisplayObject&) {
     if (!numPadGroup) return;
     app.stash.registerTransition("MVN", app.engine.clock.tween(numPadGroup, engine::Property::X, 0,
                                                                300, engine::Easing::Linear));
@@ -208,21 +280,11 @@ Effect Room::slideKeypadIn() {
 }
 
 Effect Room::freshKeypad(std::string code, PicturePtr exitPicture) {
-  return [this, code = std::move(code), exitPicture] {
+  return [this, code = std::move(code), exitPicture](engine::DisplayObject& acting) {
     replaceKeypad(getNumPad(app, "*", code));
     g.exitPicture = exitPicture;
-    slideKeypadIn()();
+    slideKeypadIn()(acting);
   };
-}
-
-Effect Room::then(std::vector<Effect> effects) {
-  return [effects = std::move(effects)] {
-    for (const auto& e : effects) e();
-  };
-}
-
-Condition Room::selected(const std::string& item) {
-  return [this, item] { return briefcase_->isSelected(item); };
 }
 
 void Room::replaceKeypad(std::shared_ptr<Keypad> pad) {
@@ -237,7 +299,8 @@ void Room::deselectAll() {
 
 void Room::hideAll() {
   for (const auto& m : hideAllMembers_) m->visible = false;
-  afterHideAll();
+  for (const auto& rule : hideAllRules_)
+    if (rule.when()) rule.effect(*mainRoomView());
 }
 
 // ---- handlers ----
@@ -247,9 +310,7 @@ bool Room::runTable(const Table& table, engine::DisplayObject& view, const Touch
   for (const auto& row : table.rows) {
     if (!row.area.contains(t.x, t.y) || !row.condition()) continue;
     if (!row.silent) app.sfx.playTouchSound();
-    acting = &view;
-    row.effect();
-    acting = nullptr;
+    row.effect(view);
     break;
   }
   return true;

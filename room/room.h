@@ -52,7 +52,7 @@ class Room : public engine::Scene, public shell::Reporting {
   // Where a close-up takes touches: the content area, not the bands a wide screen adds.
   static constexpr Hotspot kCloseUpArea{0, 480, 0, 320};
 
-  Room(shell::App& app, int level) : app(app), g(app.globals), level(level) {}
+  Room(shell::App& app, int level) : app(app), level(level), g(app.globals) {}
 
   // The room's life, in this order: set-up and the gate opened at creation; everything built and
   // stacked before the show; hidden scenes discarded, the loading screen hidden and every
@@ -67,7 +67,7 @@ class Room : public engine::Scene, public shell::Reporting {
   void report(nlohmann::json& dump) const override;
   bool gateOpen() const override { return gate_; }
 
-  // Makes every member of the hide-all list invisible, then applies the level's re-pointing rules.
+  // Makes every member of the hide-all list invisible, then applies the level's rules.
   void hideAll();
 
   // What the zoom-out key treats as the main room: the main-room view, or a location's view.
@@ -81,19 +81,19 @@ class Room : public engine::Scene, public shell::Reporting {
   // The level's briefcase, from its art module.
   virtual std::unique_ptr<Briefcase> getBriefcase() = 0;
   // Builds every view, location, lock and keypad; declares the hotspot tables, the OK buttons,
-  // the exit and the hide-all list; and puts everything into the scene in stacking order (the
-  // frame puts the briefcase last).
+  // the exit, the hide-all list and its rules; and puts everything into the scene in stacking
+  // order (the frame puts the briefcase last).
   virtual void build() = 0;
-  // The re-pointing rules of hide-all, run after its members are hidden.
-  virtual void afterHideAll() {}
   // A special item rule; answers true when it has dealt with the tap on `item`.
   virtual bool itemRule(Item&) { return false; }
   // The usual tap on an item: select it (lit, its close-up shown, the touch sound) or, when it is
   // selected already, deselect everything silently and put its close-up away.
   void itemTap(Item& item);
+
   // ---- building ----
   // Puts an element into the scene above everything put so far.
   void put(const engine::ObjectPtr& element);
+  void put(const std::vector<engine::ObjectPtr>& elements);
   // The zoom-out key, then the home key.
   void putNavigationKeys();
   // One view handler with its hotspot table, for each of `views`.
@@ -104,42 +104,63 @@ class Room : public engine::Scene, public shell::Reporting {
   void exitOn(const PicturePtr& openDoor);
   // The OK button of `lock`: plays the touch sound each time, then `progress` when solved.
   void okButton(const PicturePtr& button, const CombinationLock& lock, Effect progress);
-  void hideAllList(std::vector<engine::ObjectPtr> members) { hideAllMembers_ = std::move(members); }
+  // What hide-all hides, and the rules it applies afterwards: every rule whose condition holds,
+  // in order (a rule's effect acts as if from the main room).
+  void hideAllList(std::vector<engine::ObjectPtr> members, std::vector<Branch> rules = {});
   // The items deselect-all resets, when not all of them.
   void deselectAllList(std::vector<std::string> names) { deselectAll_ = std::move(names); }
+  // Zeroes a counter on entry, besides `check` (for setUp).
+  void reset(Counter counter) { resetCount(app, counter); }
+
+  // ---- conditions, for the hotspot tables ----
+  static Condition all(std::vector<Condition> conditions);
+  static inline const Condition otherwise{};
+  Condition selected(const std::string& item);
+  // The item is in the briefcase: picked up and not used up.
+  Condition carried(const std::string& item);
+  // The lock whose solved flag is `flag` holds its solution.
+  Condition solved(const std::string& flag);
+  // A keypad's right code has raised `counter` since the room was entered.
+  Condition counted(Counter counter);
 
   // ---- effects, for the hotspot tables ----
-  // Hides the view whose hotspot acted and shows another view, or a location's current view.
-  Effect goTo(PicturePtr view);
-  Effect goTo(Location& location);
-  Effect show(std::vector<engine::ObjectPtr> elements);
-  Effect hide(std::vector<engine::ObjectPtr> elements);
-  Effect repoint(Location& location, PicturePtr view);
-  // Hides every item's close-up; the items stay selected.
-  Effect hideCloseUps();
+  static Effect then(std::vector<Effect> effects);
+  // The first branch whose condition holds runs; when none does, nothing more happens.
+  static Effect choose(std::vector<Branch> branches);
+  // The same row, acting without the touch sound.
+  static HotspotRow silently(HotspotRow row);
+  // Hides the acting view and shows another view, or a location's current view.
+  static Effect goTo(PicturePtr view);
+  static Effect goTo(Location& location);
+  // To `view`, with `location` re-pointed to it and `items` picked up: a thing taken or changed.
+  Effect takeTo(PicturePtr view, Location& location, std::vector<std::string> items = {});
+  static Effect show(std::vector<engine::ObjectPtr> elements);
+  static Effect hide(std::vector<engine::ObjectPtr> elements);
+  static Effect repoint(Location& location, PicturePtr view);
   // Picks an item up: it appears in the briefcase.
   Effect pickUp(const std::string& item);
+  // Uses an item up: it leaves the briefcase.
+  Effect useUp(const std::string& item);
+  // Hides every item's close-up; the items stay selected.
+  Effect hideCloseUps();
+  // The next right code on a keypad raises `counter` (countIn) or only `counter` (countOnlyIn).
+  Effect countIn(Counter counter);
+  Effect countOnlyIn(Counter counter);
   // Slides the keypad in from the right: 300 ms, linear, registered as "MVN".
   Effect slideKeypadIn();
   // For rooms that rebuild their keypad at each tap of its hotspot: a fresh keypad for `code`,
-  // on top of everything, showing `exitPicture` on the right code, slid in. The level sets the
-  // puzzle flags before it.
+  // on top of everything, showing `exitPicture` on the right code, slid in. The row sets the
+  // puzzle flags before it (countIn, countOnlyIn).
   Effect freshKeypad(std::string code, PicturePtr exitPicture);
-  static Effect then(std::vector<Effect> effects);
-  Condition selected(const std::string& item);
-  bool solved(const std::string& flag) const { return g.solved[flag]; }
 
   // A keypad built while the room runs goes above everything and replaces the room's keypad.
   void replaceKeypad(std::shared_ptr<Keypad> pad);
   void deselectAll();
 
   shell::App& app;
-  shell::Globals& g;
   const int level;
   PicturePtr mainRoom;
   std::shared_ptr<Keypad> numPadGroup;
-  // The view whose hotspot is acting, for effects that hide "this view".
-  engine::DisplayObject* acting = nullptr;
 
  private:
   struct Table {
@@ -161,12 +182,15 @@ class Room : public engine::Scene, public shell::Reporting {
   void markHotspots();
   void detachHandlers();
 
+  // The app context is the frame's: levels reach it through the conditions and effects above.
+  shell::Globals& g;
   bool gate_ = false;
   std::unique_ptr<Briefcase> briefcase_;
   std::vector<Table> tables_;
   std::vector<OkButton> okButtons_;
   std::vector<PicturePtr> passThrough_;
   std::vector<engine::ObjectPtr> hideAllMembers_;
+  std::vector<Branch> hideAllRules_;
   std::vector<std::string> deselectAll_;
   PicturePtr exitView_, homeKey_, zoomoutKey_;
   std::vector<engine::DisplayObject*> attached_;

@@ -96,4 +96,30 @@ std::shared_ptr<Keypad> getNumPad(shell::App& app, const std::string&, const std
   return pad;
 }
 
+void countIn(shell::App& app, Counter counter) {
+  (counter == Counter::check ? app.globals.puzzle1 : app.globals.puzzle2) = true;
+}
+
+void countOnlyIn(shell::App& app, Counter counter) {
+  app.globals.puzzle1 = counter == Counter::check;
+  app.globals.puzzle2 = counter == Counter::check2;
+}
+
+int count(const shell::App& app, Counter counter) {
+  return counter == Counter::check ? app.globals.check : app.globals.check2;
+}
+
+void resetCount(shell::App& app, Counter counter) {
+  (counter == Counter::check ? app.globals.check : app.globals.check2) = 0;
+}
+
+std::shared_ptr<Keypad> getNumPadFor(shell::App& app, const std::string& code,
+                                     const std::shared_ptr<engine::DisplayObject>& exitPicture,
+                                     Counter counter) {
+  auto pad = getNumPad(app, "*", code);
+  app.globals.exitPicture = exitPicture;
+  countIn(app, counter);
+  return pad;
+}
+
 }  // namespace room

@@ -36,4 +36,22 @@ class Keypad : public engine::Group {
 std::shared_ptr<Keypad> getNumPad(shell::App& app, const std::string& unused,
                                   const std::string& code);
 
+// The check counter that a keypad's right code raises: `check` through the puzzle flag `puzzle1`,
+// `check2` through `puzzle2`.
+enum class Counter { check, check2 };
+
+// The next right code raises `counter`: its puzzle flag is set, the other flag is left as it is.
+void countIn(shell::App& app, Counter counter);
+// The next right code raises `counter` only: its puzzle flag is set, the other one cleared.
+void countOnlyIn(shell::App& app, Counter counter);
+// How many right codes have raised `counter` since the room was entered.
+int count(const shell::App& app, Counter counter);
+void resetCount(shell::App& app, Counter counter);
+
+// The room's one keypad, built with the room (the first way rooms use a keypad): the right code
+// shows `exitPicture` and raises `counter`.
+std::shared_ptr<Keypad> getNumPadFor(shell::App& app, const std::string& code,
+                                     const std::shared_ptr<engine::DisplayObject>& exitPicture,
+                                     Counter counter = Counter::check);
+
 }  // namespace room

@@ -13,7 +13,6 @@ class Level1 : public room::Room {
  private:
   std::unique_ptr<room::Briefcase> getBriefcase() override { return level1art::getBriefcase(app); }
   void build() override;
-  void afterHideAll() override;
 
   room::PicturePtr poster_, screen_;
   level1art::Drawers drawers_;

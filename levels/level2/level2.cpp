@@ -2,7 +2,7 @@
 
 namespace level2 {
 
-using room::always;
+using room::Counter;
 
 void Level2::build() {
   v_ = level2art::getViews(app);
@@ -14,71 +14,57 @@ void Level2::build() {
   corner_ = {v_.corner};
   drawer_ = {v_.openDrawer};
   door_ = {v_.door};
-
-  numPadGroup = room::getNumPad(app, "*", "99");
-  g.exitPicture = v_.openDoor;
-  g.puzzle1 = true;
+  numPadGroup = room::getNumPadFor(app, "99", v_.openDoor);
 
   const auto& lock1 = lock1_.lock->group;
   const auto& lock2 = lock2_.lock->group;
-  auto stampReady = [this] {
-    return bag().isSelected("stamp") && !bag().item("stampPad").icon->visible;
-  };
-  // The lock panel brings up the lock the player has reached.
-  auto showLock = [this, lock1, lock2] {
-    if (solved("level02puzzle1Completed"))
-      show({lock2, lock2_.ok})();
-    else
-      show({lock1, lock1_.ok})();
-  };
+  const auto& paperCloseUp = bag().closeUp("paper");
 
   // clang-format off
   on({v_.main}, {
-      {{250, 420, 180, 300}, always, goTo(v_.table)},
-      {{40, 130, 100, 220}, always, goTo(v_.desk)},
-      {{130, 200, 120, 230}, always, goTo(chair_)},
-      {{200, 270, 70, 180}, always, goTo(corner_)},
-      {{380, 480, 70, 220}, always, goTo(door_)},
+      {{250, 420, 180, 300}, goTo(v_.table)},
+      {{40, 130, 100, 220}, goTo(v_.desk)},
+      {{130, 200, 120, 230}, goTo(chair_)},
+      {{200, 270, 70, 180}, goTo(corner_)},
+      {{380, 480, 70, 220}, goTo(door_)},
   });
   on({v_.table}, {
-      {{100, 220, 70, 170}, always, goTo(v_.paper1)},
-      {{220, 320, 20, 120}, always, goTo(v_.paper3)},
+      {{100, 220, 70, 170}, goTo(v_.paper1)},
+      {{220, 320, 20, 120}, goTo(v_.paper3)},
   });
   on({v_.paper1}, {
-      {{300, 480, 180, 320}, always, goTo(secondPaper_)},
+      {{300, 480, 180, 320}, goTo(secondPaper_)},
   });
   on({v_.paper2}, {
-      {{150, 400, 0, 320}, stampReady,
-       then({goTo(v_.stampedPaper), hide({bag().item("stamp").icon}), repoint(secondPaper_, v_.stampedPaper)})},
+      {{150, 400, 0, 320}, all({selected("stamp"), !carried("stampPad")}),
+       then({takeTo(v_.stampedPaper, secondPaper_), useUp("stamp")})},
   });
   on({v_.underChair}, {
-      {{150, 330, 100, 250}, always,
-       then({goTo(v_.chairPaperTaken), repoint(chair_, v_.chairPaperTaken), pickUp("paper")})},
+      {{150, 330, 100, 250}, takeTo(v_.chairPaperTaken, chair_, {"paper"})},
   });
   on({v_.corner}, {
-      {{200, 370, 130, 220}, always,
-       then({goTo(v_.cornerKeyTaken), repoint(corner_, v_.cornerKeyTaken), pickUp("key")})},
+      {{200, 370, 130, 220}, takeTo(v_.cornerKeyTaken, corner_, {"key"})},
   });
   on({v_.desk}, {
-      {{90, 210, 120, 210}, always, goTo(v_.calculator)},
-      {{80, 270, 210, 320}, always, goTo(v_.lockedDrawer)},
+      {{90, 210, 120, 210}, goTo(v_.calculator)},
+      {{80, 270, 210, 320}, goTo(v_.lockedDrawer)},
   });
   // The key stays in the briefcase: the drawer is locked again on every visit.
   on({v_.lockedDrawer}, {
       {{30, 450, 0, 200}, selected("key"), goTo(drawer_)},
   });
   on({v_.openDrawer}, {
-      {{100, 400, 120, 250}, always,
-       then({goTo(v_.drawerStampTaken), repoint(drawer_, v_.drawerStampTaken), pickUp("stamp"),
-             pickUp("stampPad")})},
+      {{100, 400, 120, 250}, takeTo(v_.drawerStampTaken, drawer_, {"stamp", "stampPad"})},
+  });
+  on({paperCloseUp}, {
+      {kCloseUpArea, hideCloseUps()},
   });
   // The keypad's hotspot lies under the lock panel's: it is reached only for 330 < x <= 350.
   on({v_.door}, {
-      {{350, 480, 50, 200}, always, showLock},
-      {{330, 410, 50, 150}, always, slideKeypadIn()},
-  });
-  on({bag().closeUp("paper")}, {
-      {kCloseUpArea, always, hideCloseUps()},
+      {{350, 480, 50, 200}, choose({
+           {solved("level02puzzle1Completed"), show({lock2, lock2_.ok})},
+           {otherwise, show({lock1, lock1_.ok})}})},
+      {{330, 410, 50, 150}, slideKeypadIn()},
   });
   exitOn(v_.openDoor);
 
@@ -92,24 +78,18 @@ void Level2::build() {
       v_.paper3,         v_.underChair,   v_.chairPaperTaken, v_.cornerKeyTaken, v_.corner,
       v_.desk,           v_.lockedDrawer, v_.openDrawer,     v_.drawerStampTaken, v_.calculator,
       v_.door,           v_.openDoor};
+  const std::vector<engine::ObjectPtr> locks = {lock1, lock1_.ok, lock2, lock2_.ok};
   // clang-format on
-  const auto& paperCloseUp = bag().closeUp("paper");
   std::vector<engine::ObjectPtr> members = views;
-  members.insert(members.end(), {paperCloseUp, lock1, lock1_.ok, lock2, lock2_.ok});
-  hideAllList(members);
+  members.push_back(paperCloseUp);
+  members.insert(members.end(), locks.begin(), locks.end());
+  hideAllList(members, {{counted(Counter::check), repoint(door_, v_.openDoor)}});
 
-  for (const auto& view : views) put(view);
-  put(lock1);
-  put(lock1_.ok);
-  put(lock2);
-  put(lock2_.ok);
+  put(views);
+  put(locks);
   put(numPadGroup);
   put(paperCloseUp);
   putNavigationKeys();
-}
-
-void Level2::afterHideAll() {
-  if (g.check > 0) door_.view = v_.openDoor;
 }
 
 // The stamp pad inks the stamp: select the pad, then the stamp (other items may come between).

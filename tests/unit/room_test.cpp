@@ -39,14 +39,16 @@ class TwoViewRoom : public room::Room {
     mainRoom = room::getView(app, "assets/Background.jpg", true);
     side = room::getView(app, "assets/Level_Background.jpg");
     door = room::getView(app, "assets/Level_Background.jpg");
-    auto note = [this](const char* what) { return [this, what] { log_.push_back(what); }; };
+    auto note = [this](const char* what) {
+      return [this, what](engine::DisplayObject&) { log_.push_back(what); };
+    };
     on({mainRoom}, {
-                       {{100, 200, 100, 200}, room::always, then({note("first"), goTo(side)})},
-                       {{150, 250, 150, 250}, room::always, note("second")},
+                       {{100, 200, 100, 200}, then({note("first"), goTo(side)})},
+                       {{150, 250, 150, 250}, note("second")},
                        {{300, 400, 100, 200}, selected("key"), note("needs key")},
-                       {{300, 400, 100, 200}, room::always, note("fallback")},
+                       {{300, 400, 100, 200}, note("fallback")},
                    });
-    on({side}, {{{0, 480, 0, 320}, room::always, goTo(door)}});
+    on({side}, {{{0, 480, 0, 320}, goTo(door)}});
     exitOn(door);
     hideAllList({mainRoom, side, door});
     for (const auto& v : {mainRoom, side, door}) put(v);
@@ -204,9 +206,11 @@ class CloseUpRoom : public room::Room {
   }
   void build() override {
     mainRoom = room::getView(app, "assets/Background.jpg", true);
-    auto note = [this](const char* what) { return [this, what] { log_.push_back(what); }; };
-    on({mainRoom}, {{{0, 480, 0, 320}, room::always, note("main room")}});
-    on({bag().closeUp("box")}, {{{0, 450, 0, 320}, room::always, note("box")}});
+    auto note = [this](const char* what) {
+      return [this, what](engine::DisplayObject&) { log_.push_back(what); };
+    };
+    on({mainRoom}, {{{0, 480, 0, 320}, note("main room")}});
+    on({bag().closeUp("box")}, {{{0, 450, 0, 320}, note("box")}});
     letTouchesThrough(bag().closeUp("map"));
     put(mainRoom);
     for (const char* item : {"box", "note", "map"}) put(bag().closeUp(item));
@@ -261,4 +265,110 @@ TEST_F(CloseUpTest, ACloseUpLetThroughPassesItsTouchesToTheViewBeneath) {
   tap(240, 160);
   EXPECT_TRUE(closeUp("map")->visible);
   EXPECT_EQ(log, std::vector<std::string>{"main room"});
+}
+
+namespace {
+
+// A room that speaks the frame's vocabulary: combined conditions, a choice inside a row, taking a
+// thing, using one up, and an OK button whose progress goes to another view.
+class VocabularyRoom : public room::Room {
+ public:
+  VocabularyRoom(shell::App& app, std::vector<std::string>& log) : Room(app, 1), log_(log) {}
+  room::PicturePtr side, shelf, ok;
+  room::Location shelfLocation;
+  std::unique_ptr<room::CombinationLock> lock;
+
+ private:
+  std::unique_ptr<room::Briefcase> getBriefcase() override {
+    return std::make_unique<room::Briefcase>(
+        app, std::vector<room::ItemSpec>{{"key", 1, "assets/1.png", ""},
+                                         {"map", 2, "assets/2.png", ""}});
+  }
+  void build() override {
+    mainRoom = room::getView(app, "assets/Background.jpg", true);
+    side = room::getView(app, "assets/Level_Background.jpg");
+    shelf = room::getView(app, "assets/Level_Background.jpg");
+    shelfLocation = {shelf};
+    lock = std::make_unique<room::CombinationLock>(app, "level02puzzle2Completed");
+    lock->addTextCell("text1", 240, 100, 35, room::kDigits);
+    lock->solveWith({1});
+    ok = room::makeOkButton(app, 240);
+    auto note = [this](const char* what) {
+      return [this, what](engine::DisplayObject&) { log_.push_back(what); };
+    };
+    on({mainRoom}, {
+                       {{0, 100, 100, 200}, all({selected("key"), !carried("map")}), note("key")},
+                       {{0, 100, 100, 200},
+                        choose({{carried("map"), note("map")}, {otherwise, note("neither")}})},
+                       {{100, 200, 100, 200}, takeTo(side, shelfLocation, {"map"})},
+                       {{200, 300, 100, 200}, useUp("map")},
+                       {{300, 400, 100, 200}, choose({{selected("map"), note("map selected")}})},
+                   });
+    okButton(ok, *lock, goTo(side));
+    put({mainRoom, side, shelf, lock->group, ok});
+    putNavigationKeys();
+  }
+  std::vector<std::string>& log_;
+};
+
+class VocabularyTest : public GameFixture {
+ protected:
+  VocabularyTest() {
+    engine::SceneRegistry r = engine_.scenes->registry();
+    r.add("words", [this] {
+      auto made = std::make_unique<VocabularyRoom>(app_, log);
+      room = made.get();
+      return made;
+    });
+    engine_.installScenes(r);
+    enter("words");
+  }
+  room::Item& item(const char* name) { return room->bag().item(name); }
+  std::vector<std::string> log;
+  VocabularyRoom* room = nullptr;
+};
+
+}  // namespace
+
+TEST_F(VocabularyTest, ConditionsCombineAndAChoiceInsideARowStillEndsTheSearch) {
+  struct Case {
+    bool keySelected, mapCarried;
+    const char* acts;
+  };
+  const Case cases[] = {
+      {true, false, "key"}, {true, true, "map"}, {false, true, "map"}, {false, false, "neither"}};
+  for (const auto& c : cases) {
+    room->bag().deselect(item("key"));
+    item("key").icon->visible = true;
+    if (c.keySelected) room->bag().select(item("key"));
+    item("map").icon->visible = c.mapCarried;
+    log.clear();
+    tap(50, 150);
+    EXPECT_EQ(log, std::vector<std::string>{c.acts}) << c.keySelected << c.mapCarried;
+  }
+  const int sounds = touchSounds();
+  tap(350, 150);  // a choice with no branch that holds: the row acts, sounds, and does no more
+  EXPECT_EQ(touchSounds(), sounds + 1);
+  EXPECT_EQ(log, std::vector<std::string>{"neither"});
+}
+
+TEST_F(VocabularyTest, TakingGoesThereRepointsAndPicksUpAndUsingUpTakesItAway) {
+  tap(150, 150);
+  EXPECT_FALSE(room->mainRoomView()->visible);
+  EXPECT_TRUE(room->side->visible);
+  EXPECT_EQ(room->shelfLocation.view, room->side);
+  EXPECT_TRUE(item("map").icon->visible);
+  room->side->visible = false;
+  room->mainRoomView()->visible = true;
+  tap(250, 150);
+  EXPECT_FALSE(item("map").icon->visible);
+}
+
+TEST_F(VocabularyTest, AnOkButtonsProgressActsFromTheButton) {
+  room->lock->group->visible = room->ok->visible = true;
+  room->lock->tap(room->lock->cell("text1"));  // "0": solved
+  tap(240, 220);
+  EXPECT_FALSE(room->ok->visible) << "\"this view\" is the button that acted";
+  EXPECT_TRUE(room->side->visible);
+  EXPECT_TRUE(room->mainRoomView()->visible);
 }
