@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/display.h"
@@ -58,6 +59,28 @@ struct HotspotRow {
   Condition condition;
   Effect effect;
   bool silent = false;
+};
+
+// When an item rule acts on a tap of its item: once the item is selected, once it is deselected by
+// its own tap, or before it is selected, to keep the other items' selection (a joint selection).
+enum class ItemEvent { select, deselect, join };
+
+// One row of a room's item rules. Select and deselect rows act after the usual tap (the item lit
+// or not, its close-up shown or put away, the sound); the first row of the item and event whose
+// condition holds acts. A join row whose condition holds keeps every other selection.
+struct ItemRow {
+  ItemRow(std::string item, ItemEvent when, Effect effect)
+      : item(std::move(item)), when(when), effect(std::move(effect)) {}
+  ItemRow(std::string item, ItemEvent when, Condition condition, Effect effect = {})
+      : item(std::move(item)),
+        when(when),
+        condition(std::move(condition)),
+        effect(std::move(effect)) {}
+
+  std::string item;
+  ItemEvent when;
+  Condition condition;
+  Effect effect;
 };
 
 }  // namespace room

@@ -1,6 +1,7 @@
 #include "room/room.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace room {
 
@@ -87,6 +88,7 @@ void Room::destroy() {
   detachHandlers();
   tables_.clear();
   okButtons_.clear();
+  itemRules_.clear();
   passThrough_.clear();
   hideAllMembers_.clear();
   hideAllRules_.clear();
@@ -150,6 +152,15 @@ void Room::closeUpsCloseOnATouch() {
     if (it.closeUp && !declared(it.closeUp)) on({it.closeUp}, {{kCloseUpArea, hideCloseUps()}});
 }
 
+void Room::itemRules(std::vector<ItemRow> rules) {
+  for (const auto& rule : rules) {
+    (void)briefcase_->item(rule.item);  // a rule for an item the room does not have is a mistake
+    if (rule.when != ItemEvent::join && !rule.effect)
+      throw std::invalid_argument("the rule on " + rule.item + " does nothing");
+  }
+  itemRules_ = std::move(rules);
+}
+
 void Room::exitOn(const PicturePtr& openDoor) { exitView_ = openDoor; }
 
 void Room::okButton(const PicturePtr& button, const CombinationLock& lock, Effect progress) {
@@ -186,6 +197,10 @@ Condition Room::carried(const std::string& item) {
 Condition Room::solved(const std::string& flag) {
   (void)g.solved[flag];  // a flag that does not exist is a mistake in the room
   return [this, flag] { return g.solved[flag]; };
+}
+
+Condition Room::raised(const bool& flag) {
+  return [&flag] { return flag; };
 }
 
 Condition Room::counted(Counter counter) {
@@ -253,6 +268,14 @@ Effect Room::hideCloseUps() {
 
 Effect Room::repoint(Location& location, PicturePtr target) {
   return [&location, target](engine::DisplayObject&) { location.view = target; };
+}
+
+Effect Room::raise(bool& flag) {
+  return [&flag](engine::DisplayObject&) { flag = true; };
+}
+
+Effect Room::lower(bool& flag) {
+  return [&flag](engine::DisplayObject&) { flag = false; };
 }
 
 Effect Room::pickUp(const std::string& item) {
@@ -328,20 +351,28 @@ bool Room::onItem(const engine::DisplayObject& target, const Touch& t) {
     return true;
   }
   Item& it = briefcase_->item(target.name);
-  if (!itemRule(it)) itemTap(it);
+  itemTap(it);
   return true;
 }
 
 void Room::itemTap(Item& it) {
-  if (!it.selected) {
-    deselectAll();
+  const bool selecting = !it.selected;
+  if (!selecting || !itemRule(it, ItemEvent::join)) deselectAll();
+  if (selecting) {
     briefcase_->select(it);
     if (it.closeUp) it.closeUp->visible = true;
     app.sfx.playTouchSound();
-  } else {
-    deselectAll();
-    if (it.closeUp) it.closeUp->visible = false;
+  } else if (it.closeUp) {
+    it.closeUp->visible = false;
   }
+  if (const ItemRow* rule = itemRule(it, selecting ? ItemEvent::select : ItemEvent::deselect))
+    rule->effect(*it.icon);
+}
+
+const ItemRow* Room::itemRule(const Item& it, ItemEvent when) const {
+  for (const auto& rule : itemRules_)
+    if (rule.item == it.name && rule.when == when && rule.condition()) return &rule;
+  return nullptr;
 }
 
 bool Room::onNavigationKey(const engine::DisplayObject& key, const Touch& t) {

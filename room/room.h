@@ -84,11 +84,6 @@ class Room : public engine::Scene, public shell::Reporting {
   // the exit, the hide-all list and its rules; and puts everything into the scene in stacking
   // order (the frame puts the briefcase last).
   virtual void build() = 0;
-  // A special item rule; answers true when it has dealt with the tap on `item`.
-  virtual bool itemRule(Item&) { return false; }
-  // The usual tap on an item: select it (lit, its close-up shown, the touch sound) or, when it is
-  // selected already, deselect everything silently and put its close-up away.
-  void itemTap(Item& item);
 
   // ---- building ----
   // Puts an element into the scene above everything put so far.
@@ -107,12 +102,14 @@ class Room : public engine::Scene, public shell::Reporting {
   // What hide-all hides, and the rules it applies afterwards: every rule whose condition holds,
   // in order (a rule's effect acts as if from the main room).
   void hideAllList(std::vector<engine::ObjectPtr> members, std::vector<Branch> rules = {});
+  // What tapping an item does besides selecting it or deselecting everything (see ItemRow).
+  void itemRules(std::vector<ItemRow> rules);
   // The items deselect-all resets, when not all of them.
   void deselectAllList(std::vector<std::string> names) { deselectAll_ = std::move(names); }
   // Zeroes a counter on entry, besides `check` (for setUp).
   void reset(Counter counter) { resetCount(app, counter); }
 
-  // ---- conditions, for the hotspot tables ----
+  // ---- conditions, for the hotspot tables and the item rules ----
   static Condition all(std::vector<Condition> conditions);
   static inline const Condition otherwise{};
   Condition selected(const std::string& item);
@@ -122,6 +119,13 @@ class Room : public engine::Scene, public shell::Reporting {
   Condition solved(const std::string& flag);
   // A keypad's right code has raised `counter` since the room was entered.
   Condition counted(Counter counter);
+  // A flag of the level's own (the stamp inked, a tool ready) is raised.
+  static Condition raised(const bool& flag);
+
+  // ---- item events, for the item rules ----
+  static constexpr ItemEvent onSelect = ItemEvent::select;
+  static constexpr ItemEvent onDeselect = ItemEvent::deselect;
+  static constexpr ItemEvent joinsWhen = ItemEvent::join;
 
   // ---- effects, for the hotspot tables ----
   static Effect then(std::vector<Effect> effects);
@@ -137,6 +141,8 @@ class Room : public engine::Scene, public shell::Reporting {
   static Effect show(std::vector<engine::ObjectPtr> elements);
   static Effect hide(std::vector<engine::ObjectPtr> elements);
   static Effect repoint(Location& location, PicturePtr view);
+  static Effect raise(bool& flag);
+  static Effect lower(bool& flag);
   // Picks an item up: it appears in the briefcase.
   Effect pickUp(const std::string& item);
   // Uses an item up: it leaves the briefcase.
@@ -174,6 +180,10 @@ class Room : public engine::Scene, public shell::Reporting {
   };
   bool runTable(const Table& table, engine::DisplayObject& view, const engine::Touch& t);
   bool onItem(const engine::DisplayObject& target, const engine::Touch& t);
+  // The tap on an item: select it (lit, its close-up shown, the touch sound) or, when it is
+  // selected already, deselect everything silently and put its close-up away; then its rules.
+  void itemTap(Item& item);
+  const ItemRow* itemRule(const Item& item, ItemEvent when) const;
   void closeUpsCloseOnATouch();
   bool onNavigationKey(const engine::DisplayObject& key, const engine::Touch& t);
   bool onExit(const engine::Touch& t);
@@ -192,6 +202,7 @@ class Room : public engine::Scene, public shell::Reporting {
   std::vector<engine::ObjectPtr> hideAllMembers_;
   std::vector<Branch> hideAllRules_;
   std::vector<std::string> deselectAll_;
+  std::vector<ItemRow> itemRules_;
   PicturePtr exitView_, homeKey_, zoomoutKey_;
   std::vector<engine::DisplayObject*> attached_;
 };

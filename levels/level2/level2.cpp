@@ -68,6 +68,13 @@ void Level2::build() {
   });
   exitOn(v_.openDoor);
 
+  // The stamp pad inks the stamp: select the pad, then the stamp (other items may come between).
+  itemRules({
+      {"stampPad", onSelect, raise(inked_)},
+      {"stampPad", onDeselect, lower(inked_)},
+      {"stamp", onSelect, raised(inked_), useUp("stampPad")},
+  });
+
   okButton(lock1_.ok, *lock1_.lock, then({show({lock2, lock2_.ok}), hide({lock1, lock1_.ok})}));
   okButton(lock2_.ok, *lock2_.lock,
            then({repoint(door_, v_.openDoor), hide({v_.door}), show({v_.openDoor}),
@@ -90,23 +97,6 @@ void Level2::build() {
   put(numPadGroup);
   put(paperCloseUp);
   putNavigationKeys();
-}
-
-// The stamp pad inks the stamp: select the pad, then the stamp (other items may come between).
-bool Level2::itemRule(room::Item& item) {
-  if (item.name == "stampPad") {
-    const bool wasSelected = item.selected;
-    itemTap(item);
-    inked_ = !wasSelected;
-    return true;
-  }
-  if (item.name == "stamp") {
-    const bool wasSelected = item.selected;
-    itemTap(item);
-    if (!wasSelected && inked_) bag().item("stampPad").icon->visible = false;
-    return true;
-  }
-  return false;
 }
 
 }  // namespace level2

@@ -14,7 +14,6 @@ class Level2 : public room::Room {
   void setUp() override { inked_ = false; }
   std::unique_ptr<room::Briefcase> getBriefcase() override { return level2art::getBriefcase(app); }
   void build() override;
-  bool itemRule(room::Item& item) override;
 
   level2art::Views v_;
   level2art::Lock lock1_, lock2_;

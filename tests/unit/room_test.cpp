@@ -372,3 +372,107 @@ TEST_F(VocabularyTest, AnOkButtonsProgressActsFromTheButton) {
   EXPECT_TRUE(room->side->visible);
   EXPECT_TRUE(room->mainRoomView()->visible);
 }
+
+namespace {
+
+// Item rules as the rooms to come need them: a tool that gets ready when selected and stays ready
+// through other selections ("tool"), an item that joins the tool's selection and, with a third
+// selected, combines them ("glue" joins "tool"; "piece" joins "glue", and with "tool" selected
+// too, "tool", "glue" and "piece" are used up and "handle" is picked up), and an item that uses
+// up the tool when selected while it is ready ("cake").
+class ItemRuleRoom : public room::Room {
+ public:
+  explicit ItemRuleRoom(shell::App& app) : Room(app, 1) {}
+  bool ready = false;
+
+ private:
+  void setUp() override { ready = false; }
+  std::unique_ptr<room::Briefcase> getBriefcase() override {
+    return std::make_unique<room::Briefcase>(
+        app, std::vector<room::ItemSpec>{{"tool", 1, "assets/1.png", ""},
+                                         {"glue", 2, "assets/2.png", ""},
+                                         {"piece", 3, "assets/3.png", ""},
+                                         {"cake", 4, "assets/4.png", ""},
+                                         {"handle", 4, "assets/4.png", ""}});
+  }
+  void build() override {
+    mainRoom = room::getView(app, "assets/Background.jpg", true);
+    itemRules({
+        {"tool", onSelect, raise(ready)},
+        {"tool", onDeselect, lower(ready)},
+        {"glue", joinsWhen, selected("tool")},
+        {"piece", joinsWhen, selected("glue")},
+        {"piece", onSelect, all({selected("tool"), selected("glue")}),
+         then({useUp("tool"), useUp("glue"), useUp("piece"), pickUp("handle")})},
+        {"cake", onSelect, raised(ready), useUp("tool")},
+    });
+    put(mainRoom);
+    putNavigationKeys();
+  }
+};
+
+class ItemRuleTest : public GameFixture {
+ protected:
+  ItemRuleTest() {
+    engine::SceneRegistry r = engine_.scenes->registry();
+    r.add("items", [this] {
+      auto made = std::make_unique<ItemRuleRoom>(app_);
+      room = made.get();
+      return made;
+    });
+    engine_.installScenes(r);
+    enter("items");
+    for (const char* name : {"tool", "glue", "piece", "cake"})
+      room->bag().item(name).icon->visible = true;
+    tap(455, 1);  // the briefcase comes down
+    wait(400);
+  }
+  void tapItem(char initial) {
+    for (const auto& it : room->bag().items)
+      if (it.name[0] == initial && it.icon->visible) return tap(it.icon->x, it.icon->y);
+    FAIL() << "no visible item " << initial;
+  }
+  // The initials of the items that are selected, or in the briefcase.
+  std::string items(bool selected) {
+    std::string s;
+    for (const auto& it : room->bag().items)
+      if (selected ? it.selected && it.icon->visible : it.icon->visible) s += it.name[0];
+    return s;
+  }
+  ItemRuleRoom* room = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ItemRuleTest, SelectDeselectAndJointSelections) {
+  struct Case {
+    const char* taps;
+    const char* selected;
+    const char* carried;
+    bool ready;
+  };
+  const Case cases[] = {
+      {"t", "t", "tgpc", true},
+      {"tt", "", "tgpc", false},    // deselected by its own tap: no longer ready
+      {"tg", "tg", "tgpc", true},   // the glue joins the tool's selection
+      {"gt", "t", "tgpc", true},    // the tool does not join the glue's
+      {"tgg", "", "tgpc", true},    // a selected item's tap deselects every item
+      {"tp", "p", "tgpc", true},    // the piece joins only the glue
+      {"tgp", "", "ch", true},      // all three: used up, the handle picked up
+      {"gp", "gp", "tgpc", false},  // glue and piece without the tool: joined, nothing made
+      {"tc", "c", "gpc", true},     // ready through another selection: the cake uses the tool up
+      {"ttc", "c", "tgpc", false},  // no longer ready: the cake is only selected
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.taps);
+    for (auto& it : room->bag().items) {
+      room->bag().deselect(it);
+      it.icon->visible = it.name != "handle";
+    }
+    room->ready = false;
+    for (const char* t = c.taps; *t; ++t) tapItem(*t);
+    EXPECT_EQ(items(true), c.selected);
+    EXPECT_EQ(items(false), c.carried);
+    EXPECT_EQ(room->ready, c.ready);
+  }
+}
