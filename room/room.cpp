@@ -163,8 +163,8 @@ void Room::itemRules(std::vector<ItemRow> rules) {
 
 void Room::exitOn(const PicturePtr& openDoor) { exitView_ = openDoor; }
 
-void Room::okButton(const PicturePtr& button, const CombinationLock& lock, Effect progress) {
-  okButtons_.push_back({button, &lock, std::move(progress)});
+void Room::okButton(const LockOverlay& lock, Effect progress) {
+  okButtons_.push_back({lock.ok, lock.lock.get(), lock.parts(), std::move(progress)});
 }
 
 // Marks every hotspot on the view it belongs to, for checking the art against the tables.
@@ -253,6 +253,18 @@ Effect Room::show(std::vector<engine::ObjectPtr> elements) {
   };
 }
 
+Effect Room::showLock(const LockOverlay& lock) { return show({lock.lock->group, lock.ok}); }
+
+Effect Room::pass(const LockOverlay& lock) {
+  std::vector<Effect> steps = {hide({lock.lock->group, lock.ok})};
+  if (lock.label) steps.push_back(show({lock.label}));
+  return then(std::move(steps));
+}
+
+Effect Room::pass(const LockOverlay& lock, const LockOverlay& next) {
+  return then({pass(lock), showLock(next)});
+}
+
 Effect Room::hide(std::vector<engine::ObjectPtr> elements) {
   return [elements = std::move(elements)](engine::DisplayObject&) {
     for (const auto& e : elements) e->visible = false;
@@ -322,6 +334,8 @@ void Room::deselectAll() {
 
 void Room::hideAll() {
   for (const auto& m : hideAllMembers_) m->visible = false;
+  for (const auto& ok : okButtons_)
+    for (const auto& part : ok.parts) part->visible = false;
   for (const auto& rule : hideAllRules_)
     if (rule.when()) rule.effect(*mainRoomView());
 }

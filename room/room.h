@@ -89,6 +89,8 @@ class Room : public engine::Scene, public shell::Reporting {
   // Puts an element into the scene above everything put so far.
   void put(const engine::ObjectPtr& element);
   void put(const std::vector<engine::ObjectPtr>& elements);
+  // A lock's group, its OK button above it, then its label.
+  void put(const LockOverlay& lock) { put(lock.parts()); }
   // The zoom-out key, then the home key.
   void putNavigationKeys();
   // One view handler with its hotspot table, for each of `views`.
@@ -97,10 +99,11 @@ class Room : public engine::Scene, public shell::Reporting {
   // through here: then touches on it reach the view beneath, as if it were not there.
   void letTouchesThrough(const PicturePtr& closeUp);
   void exitOn(const PicturePtr& openDoor);
-  // The OK button of `lock`: plays the touch sound each time, then `progress` when solved.
-  void okButton(const PicturePtr& button, const CombinationLock& lock, Effect progress);
-  // What hide-all hides, and the rules it applies afterwards: every rule whose condition holds,
-  // in order (a rule's effect acts as if from the main room).
+  // The OK button of `lock`: plays the touch sound each time, then `progress` when solved. Every
+  // lock with an OK button is hidden by hide-all, with its button and label.
+  void okButton(const LockOverlay& lock, Effect progress);
+  // What hide-all hides besides the locks, and the rules it applies afterwards: every rule whose
+  // condition holds, in order (a rule's effect acts as if from the main room).
   void hideAllList(std::vector<engine::ObjectPtr> members, std::vector<Branch> rules = {});
   // What tapping an item does besides selecting it or deselecting everything (see ItemRow).
   void itemRules(std::vector<ItemRow> rules);
@@ -117,6 +120,7 @@ class Room : public engine::Scene, public shell::Reporting {
   Condition carried(const std::string& item);
   // The lock whose solved flag is `flag` holds its solution.
   Condition solved(const std::string& flag);
+  Condition solved(const LockOverlay& lock) { return solved(lock.lock->flag()); }
   // A keypad's right code has raised `counter` since the room was entered.
   Condition counted(Counter counter);
   // A flag of the level's own (the stamp inked, a tool ready) is raised.
@@ -139,6 +143,11 @@ class Room : public engine::Scene, public shell::Reporting {
   // To `view`, with `location` re-pointed to it and `items` picked up: a thing taken or changed.
   Effect takeTo(PicturePtr view, Location& location, std::vector<std::string> items = {});
   static Effect show(std::vector<engine::ObjectPtr> elements);
+  // A lock and its OK button, shown together.
+  static Effect showLock(const LockOverlay& lock);
+  // This lock is passed: it and its OK button go, its label (if any) shows; then the next lock.
+  static Effect pass(const LockOverlay& lock);
+  static Effect pass(const LockOverlay& lock, const LockOverlay& next);
   static Effect hide(std::vector<engine::ObjectPtr> elements);
   static Effect repoint(Location& location, PicturePtr view);
   static Effect raise(bool& flag);
@@ -176,6 +185,7 @@ class Room : public engine::Scene, public shell::Reporting {
   struct OkButton {
     PicturePtr button;
     const CombinationLock* lock;
+    std::vector<engine::ObjectPtr> parts;
     Effect progress;
   };
   bool runTable(const Table& table, engine::DisplayObject& view, const engine::Touch& t);

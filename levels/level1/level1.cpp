@@ -22,17 +22,13 @@ void Level1::build() {
   doorLocation_ = {door_.closed};
   numPadGroup = room::getNumPadFor(app, "99", door_.open);
 
-  const auto& symbolLock = symbols_.lock->group;
-  const auto& letterLock = letters_.lock->group;
-  const auto& code = letters_.code;
-
   // clang-format off
   on({mainRoom}, {
       // The screen shows how far the player got: the code, the letter lock or the symbol lock.
       {{0, 120, 120, 250}, then({goTo(screen_), choose({
-           {solved("level01puzzle2Completed"), show({code})},
-           {solved("level01puzzle1Completed"), show({letterLock, letters_.ok})},
-           {otherwise, show({symbolLock, symbols_.ok})}})})},
+           {solved(letters_), show({letters_.label})},
+           {solved(symbols_), showLock(letters_)},
+           {otherwise, showLock(symbols_)}})})},
       {{120, 200, 170, 280}, goTo(drawers_.drawers)},
       {{200, 420, 120, 300}, goTo(doorLocation_)},
       {{420, 480, 50, 300}, goTo(bookcaseLocation_)},
@@ -68,20 +64,21 @@ void Level1::build() {
   });
   exitOn(door_.open);
 
-  okButton(symbols_.ok, *symbols_.lock, then({show({letterLock, letters_.ok}), hide({symbolLock, symbols_.ok})}));
-  okButton(letters_.ok, *letters_.lock, then({show({code}), hide({letterLock, letters_.ok})}));
+  okButton(symbols_, pass(symbols_, letters_));
+  okButton(letters_, pass(letters_));
 
-  const std::vector<engine::ObjectPtr> elements = {
+  const std::vector<engine::ObjectPtr> views = {
       mainRoom, poster_, screen_, drawers_.drawers,
       drawers_.drawer1Full, drawers_.drawer1Empty, drawers_.drawer2Full, drawers_.drawer2Empty,
       brick_.brick, brick_.holeFull, brick_.holeEmpty, bookcase_.bookcase,
-      bookcase_.withoutBook, door_.closed, door_.open,
-      symbolLock, symbols_.ok, letterLock, letters_.ok, code};
+      bookcase_.withoutBook, door_.closed, door_.open};
   // A door once opened through the keypad shows open whenever the player comes back to it.
-  hideAllList(elements, {{counted(Counter::check), repoint(doorLocation_, door_.open)}});
+  hideAllList(views, {{counted(Counter::check), repoint(doorLocation_, door_.open)}});
   // clang-format on
 
-  put(elements);
+  put(views);
+  put(symbols_);
+  put(letters_);
   put(numPadGroup);
   for (const char* item : {"paper", "book", "map1", "map2"}) put(bag().closeUp(item));
   putNavigationKeys();

@@ -19,8 +19,7 @@ class Level1 : public room::Room {
   level1art::Brick brick_;
   level1art::Bookcase bookcase_;
   level1art::Door door_;
-  level1art::SymbolLock symbols_;
-  level1art::LetterLock letters_;
+  room::LockOverlay symbols_, letters_;
   room::Location drawer1_, drawer2_, brickHole_, bookcaseLocation_, doorLocation_;
 };
 

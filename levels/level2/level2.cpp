@@ -16,8 +16,6 @@ void Level2::build() {
   door_ = {v_.door};
   numPadGroup = room::getNumPadFor(app, "99", v_.openDoor);
 
-  const auto& lock1 = lock1_.lock->group;
-  const auto& lock2 = lock2_.lock->group;
   const auto& paperCloseUp = bag().closeUp("paper");
 
   // clang-format off
@@ -62,8 +60,8 @@ void Level2::build() {
   // The keypad's hotspot lies under the lock panel's: it is reached only for 330 < x <= 350.
   on({v_.door}, {
       {{350, 480, 50, 200}, choose({
-           {solved("level02puzzle1Completed"), show({lock2, lock2_.ok})},
-           {otherwise, show({lock1, lock1_.ok})}})},
+           {solved(lock1_), showLock(lock2_)},
+           {otherwise, showLock(lock1_)}})},
       {{330, 410, 50, 150}, slideKeypadIn()},
   });
   exitOn(v_.openDoor);
@@ -75,25 +73,22 @@ void Level2::build() {
       {"stamp", onSelect, raised(inked_), useUp("stampPad")},
   });
 
-  okButton(lock1_.ok, *lock1_.lock, then({show({lock2, lock2_.ok}), hide({lock1, lock1_.ok})}));
-  okButton(lock2_.ok, *lock2_.lock,
-           then({repoint(door_, v_.openDoor), hide({v_.door}), show({v_.openDoor}),
-                 hide({lock2, lock2_.ok})}));
+  okButton(lock1_, pass(lock1_, lock2_));
+  okButton(lock2_, then({pass(lock2_), repoint(door_, v_.openDoor), hide({v_.door}), show({v_.openDoor})}));
 
   const std::vector<engine::ObjectPtr> views = {
       v_.main,           v_.table,        v_.paper1,         v_.paper2,         v_.stampedPaper,
       v_.paper3,         v_.underChair,   v_.chairPaperTaken, v_.cornerKeyTaken, v_.corner,
       v_.desk,           v_.lockedDrawer, v_.openDrawer,     v_.drawerStampTaken, v_.calculator,
       v_.door,           v_.openDoor};
-  const std::vector<engine::ObjectPtr> locks = {lock1, lock1_.ok, lock2, lock2_.ok};
   // clang-format on
   std::vector<engine::ObjectPtr> members = views;
   members.push_back(paperCloseUp);
-  members.insert(members.end(), locks.begin(), locks.end());
   hideAllList(members, {{counted(Counter::check), repoint(door_, v_.openDoor)}});
 
   put(views);
-  put(locks);
+  put(lock1_);
+  put(lock2_);
   put(numPadGroup);
   put(paperCloseUp);
   putNavigationKeys();

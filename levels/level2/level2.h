@@ -16,7 +16,7 @@ class Level2 : public room::Room {
   void build() override;
 
   level2art::Views v_;
-  level2art::Lock lock1_, lock2_;
+  room::LockOverlay lock1_, lock2_;
   room::Location secondPaper_, chair_, corner_, drawer_, door_;
   // The stamp pad was selected after it was last deselected by its own tap.
   bool inked_ = false;

@@ -274,9 +274,9 @@ namespace {
 class VocabularyRoom : public room::Room {
  public:
   VocabularyRoom(shell::App& app, std::vector<std::string>& log) : Room(app, 1), log_(log) {}
-  room::PicturePtr side, shelf, ok;
+  room::PicturePtr side, shelf;
   room::Location shelfLocation;
-  std::unique_ptr<room::CombinationLock> lock;
+  room::LockOverlay lock, first, second;
 
  private:
   std::unique_ptr<room::Briefcase> getBriefcase() override {
@@ -289,10 +289,10 @@ class VocabularyRoom : public room::Room {
     side = room::getView(app, "assets/Level_Background.jpg");
     shelf = room::getView(app, "assets/Level_Background.jpg");
     shelfLocation = {shelf};
-    lock = std::make_unique<room::CombinationLock>(app, "level02puzzle2Completed");
-    lock->addTextCell("text1", 240, 100, 35, room::kDigits);
-    lock->solveWith({1});
-    ok = room::makeOkButton(app, 240);
+    lock = {std::make_unique<room::CombinationLock>(app, "level02puzzle2Completed"),
+            room::makeOkButton(app, 240), nullptr};
+    lock.lock->addTextCell("text1", 240, 100, 35, room::kDigits);
+    lock.lock->solveWith({"0"});
     auto note = [this](const char* what) {
       return [this, what](engine::DisplayObject&) { log_.push_back(what); };
     };
@@ -304,8 +304,21 @@ class VocabularyRoom : public room::Room {
                        {{200, 300, 100, 200}, useUp("map")},
                        {{300, 400, 100, 200}, choose({{selected("map"), note("map selected")}})},
                    });
-    okButton(ok, *lock, goTo(side));
-    put({mainRoom, side, shelf, lock->group, ok});
+    // Two locks in a row: passing the first shows the second, passing that shows its code.
+    first = {std::make_unique<room::CombinationLock>(app, "level04puzzle1Completed"),
+             room::makeOkButton(app, 230), nullptr};
+    first.lock->addColourCell("colorRect1", 240, 100);
+    first.lock->solveWith({"green"});
+    second = {std::make_unique<room::CombinationLock>(app, "level04puzzle2Completed"),
+              room::makeOkButton(app, 235), room::makeRevealLabel("97", 240, 100, 30)};
+    second.lock->addColourCell("colorRect1", 240, 100);
+    second.lock->solveWith({"red"});
+    okButton(lock, goTo(side));
+    okButton(first, pass(first, second));
+    okButton(second, pass(second));
+    hideAllList({mainRoom, side, shelf});
+    put({mainRoom, side, shelf});
+    for (const auto* l : {&lock, &first, &second}) put(*l);
     putNavigationKeys();
   }
   std::vector<std::string>& log_;
@@ -365,10 +378,10 @@ TEST_F(VocabularyTest, TakingGoesThereRepointsAndPicksUpAndUsingUpTakesItAway) {
 }
 
 TEST_F(VocabularyTest, AnOkButtonsProgressActsFromTheButton) {
-  room->lock->group->visible = room->ok->visible = true;
-  room->lock->tap(room->lock->cell("text1"));  // "0": solved
+  room->lock.lock->group->visible = room->lock.ok->visible = true;
+  room->lock.lock->tap(room->lock.lock->cell("text1"));  // "0": solved
   tap(240, 220);
-  EXPECT_FALSE(room->ok->visible) << "\"this view\" is the button that acted";
+  EXPECT_FALSE(room->lock.ok->visible) << "\"this view\" is the button that acted";
   EXPECT_TRUE(room->side->visible);
   EXPECT_TRUE(room->mainRoomView()->visible);
 }
@@ -475,4 +488,29 @@ TEST_F(ItemRuleTest, SelectDeselectAndJointSelections) {
     EXPECT_EQ(items(false), c.carried);
     EXPECT_EQ(room->ready, c.ready);
   }
+}
+
+TEST_F(VocabularyTest, PassingALockShowsTheNextOrItsCodeAndHideAllHidesEveryLock) {
+  auto& g = app_.globals;
+  auto shown = [](const room::LockOverlay& l) {
+    std::string s;
+    for (const auto& part : l.parts()) s += part->visible ? '1' : '0';
+    return s;
+  };
+  room->first.lock->group->visible = room->first.ok->visible = true;
+  tap(230, 220);
+  EXPECT_EQ(shown(room->first), "11") << "unsolved: only the sound";
+  room->first.lock->tap(room->first.lock->cell("colorRect1"));
+  ASSERT_TRUE(g.solved["level04puzzle1Completed"]);
+  tap(230, 220);
+  EXPECT_EQ(shown(room->first), "00");
+  EXPECT_EQ(shown(room->second), "110");
+  for (int i = 0; i < 2; ++i) room->second.lock->tap(room->second.lock->cell("colorRect1"));
+  tap(235, 220);
+  EXPECT_EQ(shown(room->second), "001") << "its code shows";
+  room->first.lock->group->visible = room->first.ok->visible = true;
+  room->mainRoomView()->visible = false;
+  tap(28 + app_.originX(), 262);
+  EXPECT_EQ(shown(room->first) + shown(room->second) + shown(room->lock), "0000000");
+  EXPECT_TRUE(room->mainRoomView()->visible);
 }
