@@ -308,9 +308,7 @@ Effect Room::countOnlyIn(Counter counter) {
 
 Effect Room::slideKeypadIn() {
   return [this](engine::DisplayObject&) {
-    if (!numPadGroup) return;
-    app.stash.registerTransition("MVN", app.engine.clock.tween(numPadGroup, engine::Property::X, 0,
-                                                               300, engine::Easing::Linear));
+    if (numPadGroup) slideIn(app, numPadGroup);
   };
 }
 

@@ -51,6 +51,7 @@ bool onKey(shell::App& app, Keypad& pad, const KeypadKey& key, const engine::Tou
     return true;
   }
   pad.display->text.clear();
+  app.engine.clock.cancel(pad.slide);
   pad.x = app.globals._W + 200;
   app.globals.puzzle2 = false;
   app.globals.puzzle1 = false;
@@ -94,6 +95,11 @@ std::shared_ptr<Keypad> getNumPad(shell::App& app, const std::string&, const std
   }
   pad->x = g._W + 200;
   return pad;
+}
+
+void slideIn(shell::App& app, const std::shared_ptr<Keypad>& pad) {
+  pad->slide = app.engine.clock.tween(pad, engine::Property::X, 0, 300, engine::Easing::Linear);
+  app.stash.registerTransition("MVN", pad->slide);
 }
 
 void countIn(shell::App& app, Counter counter) {

@@ -59,8 +59,9 @@ void Level1::build() {
   });
   on({door_.closed}, {
       {{0, 150, 0, 200}, goTo(poster_)},
-      // The closed door stays visible beneath the keypad.
-      {{330, 410, 50, 150}, slideKeypadIn()},
+      // The closed door stays visible beneath the keypad; each slide counts the code again, so a
+      // keypad once cleared still opens the door for good.
+      {{330, 410, 50, 150}, then({countIn(Counter::check), slideKeypadIn()})},
   });
   exitOn(door_.open);
 

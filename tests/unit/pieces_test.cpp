@@ -131,7 +131,7 @@ class KeypadTest : public GameFixture {
                : k == 'E' ? p->Type == "enter"
                           : p->ID == std::string(1, k);
       });
-      touch(key->x, key->y);
+      touch(pad->x + key->x, key->y);
     }
   }
   void touch(float x, float y) {
@@ -313,4 +313,20 @@ TEST_F(Pieces, PictureCluesShowWithinTheLockAboveItsCellsAndTakeNoTouches) {
   EXPECT_EQ(lock.group->children().back(), flower);
   EXPECT_FALSE(flower->onTouch || flower->onTap);
   EXPECT_FALSE(flower->visibleOnScreen()) << "hidden with its lock";
+}
+
+TEST_F(KeypadTest, TheClearKeyStopsItsOwnSlideOnly) {
+  pad->x = 680;
+  auto other = room::getNumPad(app_, "*", "27");
+  root->insert(other);
+  room::slideIn(app_, pad);
+  wait(250);
+  ASSERT_LT(pad->x, 200);
+  room::slideIn(app_, other);  // a fresh keypad slid in by the same touch goes on sliding
+  press("C");
+  EXPECT_EQ(pad->x, 680);
+  wait(400);
+  EXPECT_EQ(pad->x, 680) << "parked for good, not brought back by its slide";
+  EXPECT_EQ(other->x, 0);
+  EXPECT_EQ(app_.stash.transitionStash.count("MVN"), 1u);
 }
