@@ -96,7 +96,8 @@ std::string App::brokenInvariant(nlohmann::json& memory) {
   if (auto* room = dynamic_cast<const Reporting*>(engine.scenes->currentScene()))
     if (!room->gateOpen() && !completing) return "a room's gate is closed outside its completion";
   const bool room = scene.starts_with("level") && scene != "levels";
-  if ((room || scene == "menu") && globals.loadingScreen->visible && !completing)
+  if ((room || scene == "menu" || scene == "levels") && globals.loadingScreen->visible &&
+      !completing)
     return "the loading screen is up while " + scene + " waits for input";
 
   auto loaded = engine.store.load(kSettingsFile);
