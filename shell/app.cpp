@@ -54,6 +54,8 @@ void App::start() {
   registry.add("levels", [this] { return std::make_unique<menus::Levels>(*this); });
   levels::addRooms(registry, *this);
   engine.installScenes(std::move(registry));
+  // A room's question must not outlive the room: its answer would act on the menu.
+  engine.alerts.followScenes(*engine.scenes);
   engine.scenes->gotoScene("menu");
 }
 
@@ -88,6 +90,9 @@ std::string App::brokenInvariant(nlohmann::json& memory) {
   // Alerts asked for together wait their turn: never two dialogs on screen.
   if (engine.alerts.isOpen() != !engine.alertLayer->children().empty())
     return "the alert layer does not match the open alert";
+  if (engine.alerts.isOpen() && !engine.alerts.currentScene().empty() &&
+      engine.alerts.currentScene() != scene)
+    return "an alert of " + engine.alerts.currentScene() + " is open over " + scene;
   auto pending = [this](const char* key) {
     auto it = stash.timerStash.find(key);
     return it != stash.timerStash.end() && engine.clock.pending(it->second);
