@@ -13,6 +13,9 @@ namespace shell {
 
 inline constexpr const char* kSettingsFile = "settings.json";
 inline constexpr int kLevelCount = 10;
+// Past six visits the rating prompt asks at every one, so a larger count means nothing more; a
+// count read from a file is held to this.
+inline constexpr int kMaxRatedUsCount = 1000000;
 
 struct LevelRecord {
   bool open = false;

@@ -84,10 +84,17 @@ TEST(Settings, KeysOfTheWrongTypeReadAsTheirDefaults) {
     json value;
   };
   const Case cases[] = {
-      {"soundOn", "yes"},          {"soundOn", 1},         {"levelData", 5},
-      {"levelData", "all"},        {"latesthighlight", 7}, {"ratedUsOnAppStore", "maybe"},
-      {"ratedUsOnAppStore", true}, {"ratedUsCount", -3},   {"ratedUsCount", 1e300},
-      {"ratedUsCount", "7"},       {"ratedUsCount", 2.5},  {"ratedUsCount", nullptr},
+      {"soundOn", "yes"},
+      {"soundOn", 1},
+      {"levelData", 5},
+      {"levelData", "all"},
+      {"latesthighlight", 7},
+      {"ratedUsOnAppStore", "maybe"},
+      {"ratedUsOnAppStore", true},
+      {"ratedUsCount", -3},
+      {"ratedUsCount", "7"},
+      {"ratedUsCount", 2.5},
+      {"ratedUsCount", nullptr},
   };
   for (const auto& c : cases) {
     json stored = defaultsJson();
@@ -98,6 +105,49 @@ TEST(Settings, KeysOfTheWrongTypeReadAsTheirDefaults) {
     want["soundOn"] = false;
     if (std::string(c.key) == "soundOn") want["soundOn"] = true;
     EXPECT_EQ(out, want) << c.key << " = " << c.value.dump();
+  }
+}
+
+// The visit count as any JSON writer may put it: every whole number of 0 or more is that count,
+// held to the largest one kept; anything else is the default. It is always written back whole.
+TEST(Settings, RatedUsCountIsAnyWholeNumberHeldToItsRange) {
+  const int most = shell::kMaxRatedUsCount;
+  struct Case {
+    const char* text;
+    int count;
+  };
+  const Case cases[] = {
+      {"6", 6},
+      {"6.0", 6},
+      {"6e0", 6},
+      {"0.6e1", 6},
+      {"0", 0},
+      {"-0.0", 0},
+      {"999999.0", 999999},
+      {"1000000", most},
+      {"2147483647", most},
+      {"2147483648", most},
+      {"9223372036854775808", most},
+      {"18446744073709551616", most},
+      {"1e300", most},
+      {"-3", 0},
+      {"-1e300", 0},
+      {"2.5", 0},
+      {"6.000001", 0},
+      {"\"7\"", 0},
+      {"true", 0},
+      {"null", 0},
+      {"[6]", 0},
+  };
+  for (const auto& c : cases) {
+    json stored = defaultsJson();
+    stored["ratedUsCount"] = json::parse(c.text);
+    const json out = GameSettings::fromJson(stored).toJson();
+    EXPECT_EQ(out["ratedUsCount"], c.count) << c.text;
+    EXPECT_TRUE(out["ratedUsCount"].is_number_integer()) << c.text;
+    EXPECT_NE(out.dump().find("\"ratedUsCount\":" + std::to_string(c.count) + ","),
+              std::string::npos)
+        << c.text << " is written as a whole number: " << out.dump();
   }
 }
 
