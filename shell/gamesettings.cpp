@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
 namespace shell {
@@ -110,9 +111,24 @@ void SettingsFile::loadOrCreate() {
   save();
 }
 
+void SettingsFile::toStandardError(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(stderr);
+}
+
 void SettingsFile::save() {
   trace_.line(std::string("save ") + kSettingsFile);
-  store_.save(kSettingsFile, record.toJson());
+  std::string problem;
+  if (store_.save(kSettingsFile, record.toJson(), &problem)) {
+    lastProblem_.clear();
+    return;
+  }
+  // Play goes on without the file; saying so at every save would drown the player.
+  if (problem == lastProblem_) return;
+  lastProblem_ = problem;
+  if (warn_)
+    warn_("warning: the settings cannot be saved in " + store_.folder().string() + ": " + problem +
+          "; the game goes on, but the sound setting and progress will not be kept");
 }
 
 }  // namespace shell

@@ -1,9 +1,12 @@
 // The settings record and its file: defaults, key-by-key reading, unknown keys, bad files.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "shell/gamesettings.h"
 
@@ -254,6 +257,53 @@ TEST(SettingsFile, AFailedSaveLeavesTheOldFileAndKeepsTheChangeInMemory) {
   std::filesystem::remove(dir.path() / "settings.json.tmp");
   file.save();
   EXPECT_EQ(json::parse(dir.read("settings.json"))["soundOn"], false);
+}
+
+// A data folder that cannot be written: every save point tries again and keeps its trace line, and
+// the player is warned once for each reason, naming the folder.
+TEST(SettingsFile, AnUnwritableFolderIsToldOnceForEachReason) {
+  TempDir dir;
+  const auto folder = dir.path() / "data";
+  dir.write("data", "a file where the folder should be");
+  std::FILE* traced = std::tmpfile();
+  ASSERT_NE(traced, nullptr);
+  engine::Store store(folder);
+  engine::Trace trace(traced);
+  std::vector<std::string> warnings;
+  SettingsFile file(store, trace, [&](const std::string& w) { warnings.push_back(w); });
+  file.loadOrCreate();
+  file.save();
+  file.save();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find(folder.string() + ": Not a directory"), std::string::npos)
+      << warnings[0];
+
+  // Another reason: a folder now, but a folder in the way of the temporary file.
+  std::filesystem::remove(folder);
+  std::filesystem::create_directories(folder / "settings.json.tmp");
+  file.save();
+  file.save();
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[1].find(folder.string() + ": Is a directory"), std::string::npos)
+      << warnings[1];
+
+  // A save that works says nothing; the same trouble after it is told again.
+  std::filesystem::remove(folder / "settings.json.tmp");
+  file.record.soundOn = false;
+  file.save();
+  EXPECT_EQ(json::parse(dir.read("data/settings.json"))["soundOn"], false);
+  EXPECT_EQ(warnings.size(), 2u);
+  std::filesystem::create_directories(folder / "settings.json.tmp");
+  file.save();
+  EXPECT_EQ(warnings.size(), 3u);
+
+  std::rewind(traced);
+  std::string lines;
+  for (int c; (c = std::fgetc(traced)) != EOF;) lines += static_cast<char>(c);
+  std::fclose(traced);
+  std::string want;
+  for (int i = 0; i < 7; ++i) want += "save settings.json\n";
+  EXPECT_EQ(lines, want) << "every save point keeps its trace line";
 }
 
 TEST(SettingsFile, SavesIntoAFolderThatDoesNotExistYet) {
