@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "levels/rooms.h"
-#include "menus/levels.h"
-#include "menus/menu.h"
 #include "shell/links.h"
 
 namespace shell {
 
-App::App(engine::Engine& engine)
+App::App(engine::Engine& engine, Scenes scenes)
     : engine(engine),
       settings(engine.store, engine.trace),
       sfx(engine, settings.record),
-      stash(engine.clock) {}
+      stash(engine.clock),
+      scenes_(std::move(scenes)) {}
 
 void App::start() {
   engine.services.hideStatusBar();
@@ -49,11 +47,7 @@ void App::start() {
     backKeyHandler_ =
         engine.input.addKeyHandler([this](const engine::KeyEvent& e) { return onKey(e); });
 
-  engine::SceneRegistry registry;
-  registry.add("menu", [this] { return std::make_unique<menus::Menu>(*this); });
-  registry.add("levels", [this] { return std::make_unique<menus::Levels>(*this); });
-  levels::addRooms(registry, *this);
-  engine.installScenes(std::move(registry));
+  engine.installScenes(scenes_(*this));
   // A room's question must not outlive the room: its answer would act on the menu.
   engine.alerts.followScenes(*engine.scenes);
   engine.scenes->gotoScene("menu");
