@@ -197,6 +197,9 @@ TEST_F(KeypadTest, WrongCodesEmptyTheDisplayAndLongInputNeverMatches) {
   EXPECT_FALSE(exitView->visible);
   press("12345678901234567890");
   EXPECT_EQ(pad->display->text.size(), 20u) << "no length limit";
+  EXPECT_EQ(pad->display->drawn(), "01234567890")
+      << "the last digits typed, as many as the glass holds";
+  EXPECT_LE(pad->display->extent().width, 240);
   EXPECT_EQ(reachedBelow, 0) << "digit and enter keys take their touches";
 }
 
