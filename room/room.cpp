@@ -95,6 +95,7 @@ void Room::destroy() {
   briefcase_.reset();
   numPadGroup.reset();
   mainRoom.reset();
+  mainLocation_ = nullptr;
   exitView_.reset();
   homeKey_.reset();
   zoomoutKey_.reset();
