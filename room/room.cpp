@@ -230,6 +230,10 @@ HotspotRow Room::silently(HotspotRow row) {
   return row;
 }
 
+Effect Room::touchSound() {
+  return [this](engine::DisplayObject&) { app.sfx.playTouchSound(); };
+}
+
 Effect Room::goTo(PicturePtr target) {
   return [target](engine::DisplayObject& acting) {
     acting.visible = false;

@@ -115,6 +115,8 @@ class Room : public engine::Scene, public shell::Reporting {
   void deselectAllList(std::vector<std::string> names) { deselectAll_ = std::move(names); }
   // Zeroes a counter on entry, besides `check` (for setUp).
   void reset(Counter counter) { resetCount(app, counter); }
+  // Sets a lock's solved flag back to false on entry (for setUp).
+  void unsolve(const std::string& flag) { g.solved[flag] = false; }
 
   // ---- conditions, for the hotspot tables and the item rules ----
   static Condition all(std::vector<Condition> conditions);
@@ -139,8 +141,9 @@ class Room : public engine::Scene, public shell::Reporting {
   static Effect then(std::vector<Effect> effects);
   // The first branch whose condition holds runs; when none does, nothing more happens.
   static Effect choose(std::vector<Branch> branches);
-  // The same row, acting without the touch sound.
+  // The same row, acting without the touch sound; a branch inside may still play it.
   static HotspotRow silently(HotspotRow row);
+  Effect touchSound();
   // Hides the acting view and shows another view, or a location's current view.
   static Effect goTo(PicturePtr view);
   static Effect goTo(Location& location);

@@ -285,6 +285,10 @@ namespace {
 class VocabularyRoom : public NotingRoom {
  public:
   using NotingRoom::NotingRoom;
+  void setUp() override {
+    reset(room::Counter::check2);
+    unsolve("level04puzzle1Completed");
+  }
   room::PicturePtr side, shelf;
   room::Location shelfLocation;
   room::LockOverlay lock, first, second;
@@ -311,6 +315,10 @@ class VocabularyRoom : public NotingRoom {
                        {{100, 200, 100, 200}, takeTo(side, shelfLocation, {"map"})},
                        {{200, 300, 100, 200}, useUp("map")},
                        {{300, 400, 100, 200}, choose({{selected("map"), note("map selected")}})},
+                       // Sounds only when it does something; otherwise it still ends the search.
+                       silently({{400, 480, 100, 200},
+                                 choose({{carried("map"), then({touchSound(), note("quiet")})}})}),
+                       {{400, 480, 100, 200}, note("never reached")},
                    });
     // Two locks in a row: passing the first shows the second, passing that shows its code.
     first = {std::make_unique<room::CombinationLock>(app, "level04puzzle1Completed"),
@@ -358,6 +366,27 @@ TEST_F(VocabularyTest, ConditionsCombineAndAChoiceInsideARowStillEndsTheSearch) 
   tap(350, 150);  // a choice with no branch that holds: the row acts, sounds, and does no more
   EXPECT_EQ(touchSounds(), sounds + 1);
   EXPECT_EQ(log, std::vector<std::string>{"neither"});
+}
+
+TEST_F(VocabularyTest, SetUpResetsTheCountersAndFlagsItNames) {
+  auto& g = app_.globals;
+  g.check = g.check2 = 2;
+  g.solved["level04puzzle1Completed"] = g.solved["level04puzzle2Completed"] = true;
+  enter("menu");
+  enter("testroom");
+  EXPECT_EQ(g.check + g.check2, 0);
+  EXPECT_FALSE(g.solved["level04puzzle1Completed"]);
+  EXPECT_TRUE(g.solved["level04puzzle2Completed"]) << "only the flag named";
+}
+
+TEST_F(VocabularyTest, ASilentRowSoundsOnlyInTheBranchThatSaysSo) {
+  tap(440, 150);
+  EXPECT_EQ(touchSounds(), 0);
+  EXPECT_TRUE(log.empty()) << "the row acted, silently, and ended the search";
+  item("map").icon->visible = true;
+  tap(440, 150);
+  EXPECT_EQ(touchSounds(), 1);
+  EXPECT_EQ(log, std::vector<std::string>{"quiet"});
 }
 
 TEST_F(VocabularyTest, TakingGoesThereRepointsAndPicksUpAndUsingUpTakesItAway) {
