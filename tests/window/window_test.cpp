@@ -195,6 +195,57 @@ class WindowTest : public ::testing::Test {
   SDL_Window* sdlWindow() const { return window_; }
 };
 
+// The launch screen fitted into the window's output: uniform scale, centred, exact on its own size.
+TEST(Viewport, TheLaunchScreenFittedIntoTheWindow) {
+  struct Case {
+    int screenW, screenH, outW, outH;
+    float scale, left, top, width, height, originX, originY;
+  };
+  const Case cases[] = {
+      {960, 640, 960, 640, 2, 0, 0, 960, 640, 0, 0},
+      {960, 640, 1920, 1080, 3.375f, 150, 0, 1620, 1080, 0, 0},
+      {960, 640, 960, 900, 2, 0, 130, 960, 640, 0, 0},
+      {1136, 640, 960, 640, 1.6901f, 0, 49.577f, 960, 540.85f, -44, 0},
+      {1270, 400, 960, 640, 0.9449f, 0, 168.82f, 960, 302.36f, -268, 0},
+      {1024, 768, 1280, 800, 2.2222f, 106.67f, 0, 1066.67f, 800, 0, -20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screenW) + "x" + std::to_string(c.screenH) + " on " +
+                 std::to_string(c.outW) + "x" + std::to_string(c.outH));
+    engine::Screen screen;
+    screen.pixelWidth = c.screenW;
+    screen.pixelHeight = c.screenH;
+    const auto v = engine::Viewport::fit(screen, c.outW, c.outH);
+    EXPECT_NEAR(v.scale, c.scale, 1e-3);
+    EXPECT_NEAR(v.left, c.left, 1e-2);
+    EXPECT_NEAR(v.top, c.top, 1e-2);
+    EXPECT_NEAR(v.width, c.width, 1e-2);
+    EXPECT_NEAR(v.height, c.height, 1e-2);
+    // The screen's top-left corner is its origin, the corner opposite it the far edge.
+    float x, y;
+    v.toContent(v.left, v.top, x, y);
+    EXPECT_NEAR(x, c.originX, 1e-2);
+    EXPECT_NEAR(y, c.originY, 1e-2);
+    v.toContent(v.left + v.width, v.top + v.height, x, y);
+    EXPECT_NEAR(x, 480 - c.originX, 1e-2);
+    EXPECT_NEAR(y, 320 - c.originY, 1e-2);
+    // Beyond the screen a point is held to its edge.
+    v.toContent(-1000, -1000, x, y);
+    EXPECT_NEAR(x, c.originX, 1e-2);
+    EXPECT_NEAR(y, c.originY, 1e-2);
+    EXPECT_FALSE(v.contains(v.left - 1, v.top + 1));
+    EXPECT_TRUE(v.contains(v.left + 1, v.top + 1));
+  }
+  // On its own size the screen is shown exactly as laid out.
+  engine::Screen odd;
+  odd.pixelWidth = 1366;
+  odd.pixelHeight = 768;
+  const auto own = engine::Viewport::fit(odd, 1366, 768);
+  EXPECT_EQ(own.scale, odd.scale());
+  EXPECT_EQ(own.offsetX, odd.offsetX());
+  EXPECT_EQ(own.offsetY, odd.offsetY());
+}
+
 // A first-pack level button starts a 500 ms wait for its room: counted from the click, however
 // long the window slept before it.
 TEST_F(WindowTest, ClickAfterAPauseStartsItsWaitAtTheClick) {
