@@ -351,4 +351,54 @@ TEST_F(WindowTest, ResizeInARoomKeepsEveryKeyWhereItWas) {
   }
 }
 
+// F11 twice in a room: full screen shows the same screen larger, and back in the window every
+// key is where it was.
+TEST_F(WindowTest, FullScreenTwiceInARoomKeepsEveryKey) {
+  launch(960, 640);
+  std::vector<Key> before, full, back;
+  int fullWidth = 0, fullHeight = 0;
+  bool backFull = true;
+  auto f11 = [] {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_F11;
+    e.key.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+  };
+  events.at(100, [&] {
+    engine_->scenes->gotoScene("level1");
+    engine_->settle();
+    before = keys();
+    f11();
+  });
+  events.at(200, [&] {
+    full = keys();
+    SDL_GetWindowSize(sdlWindow(), &fullWidth, &fullHeight);
+    f11();
+  });
+  events.at(300, [&] {
+    back = keys();
+    backFull = SDL_GetWindowFlags(sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  });
+  window->run();
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  EXPECT_EQ(fullWidth, desktop.w);
+  EXPECT_EQ(fullHeight, desktop.h);
+  EXPECT_FALSE(backFull);
+  EXPECT_EQ(engine_->screen.pixelWidth, 960);
+  EXPECT_EQ(engine_->screen.pixelHeight, 640);
+  ASSERT_EQ(before.size(), 3u);
+  for (const auto* seen : {&full, &back}) {
+    ASSERT_EQ(seen->size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ((*seen)[i].x, before[i].x) << before[i].name;
+      EXPECT_EQ((*seen)[i].y, before[i].y) << before[i].name;
+    }
+  }
+}
+
 }  // namespace
