@@ -133,9 +133,14 @@ class Display {
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-      problem =
-          "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY names one); "
-          "--headless runs the game without a window";
+      std::string named;
+      for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = SDL_getenv(name); value && *value)
+          named += std::string(named.empty() ? "" : ", ") + name + "=" + value;
+      problem = "no display to open a window on (" +
+                (named.empty() ? std::string("neither DISPLAY nor WAYLAND_DISPLAY names one")
+                               : "none answers at " + named) +
+                "); --headless runs the game without a window";
       return;
     }
     window = SDL_CreateWindow(info.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
