@@ -186,8 +186,6 @@ class Sessions {
         platform_(!headless_),
         assets_(options.assetsDir.value_or(defaultAssetsDir())),
         data_(options.dataDir.value_or(defaultDataDir(info))) {
-    bench::mark("sdl-ready");
-    bench::mark("fonts-ready");
     painter_.showHotspots = options.showHotspots;
     bench::mark("audio-ready");
     if (!std::filesystem::is_directory(assets_))
@@ -288,6 +286,7 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
 
   Display display(*options, info, headless);
   if (!display.problem.empty()) return fatal(display.problem, false);
+  bench::mark("sdl-ready");
   int status = 0;
   try {
     Sessions sessions(*options, info, display);
