@@ -7,7 +7,9 @@ BUILD ?= build
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev librsvg2-bin \
             libvorbis-dev libgtest-dev jq clang libclang-rt-14-dev clang-format-14
-TEST_PACKAGES := xvfb
+# What only the tests need: a real browser for the walkthrough pages' test, an X server for the
+# start-up dialog test. Only the test step installs them.
+TEST_PACKAGES := chromium chromium-driver python3-selenium xvfb
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps test-deps build play test check sanitize fuzz bench clean
@@ -27,7 +29,6 @@ endef
 deps:
 	$(call install,$(PACKAGES))
 
-# What only the tests need: an X server for the start-up dialog test.
 test-deps: deps
 	$(call install,$(TEST_PACKAGES))
 
@@ -43,7 +44,8 @@ play: build
 test: fuzz sanitize
 	$(MAKE) check
 
-# The suite: unit tests, window tests, scenarios, asset check, monkey, kill test, start-up faults.
+# The suite: unit tests, window tests, scenarios, asset check, monkey, kill test, start-up faults,
+# the walkthrough pages in a browser (which only this step installs).
 check: build test-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
 

@@ -14,6 +14,7 @@
 #include "engine/app.h"
 #include "engine/bench.h"
 #include "engine/headless/monkey.h"
+#include "engine/headless/quiet_audio.h"
 #include "engine/headless/runner.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer.h"
@@ -173,6 +174,13 @@ class Display {
   SDL_Surface* canvas = nullptr;
 };
 
+// A headless run never plays a sound: it only checks the files, and has nothing to wait for at
+// exit. Checking the assets decodes every sound whole, as a window would.
+std::unique_ptr<Audio> quietOrMixer(const Options& options, bool headless) {
+  if (options.headless && !options.checkAssets) return std::make_unique<headless::QuietAudio>();
+  return std::make_unique<sdl::Mixer>(headless);
+}
+
 // What every session of the game shares: fonts, painter, audio, platform and folders. A session
 // is a fresh engine with the game on it, started; the monkey makes one after each exit.
 class Sessions {
@@ -182,7 +190,7 @@ class Sessions {
         display_(display),
         headless_(!display.window),
         painter_(display.renderer, fonts_),
-        mixer_(headless_),
+        audio_(quietOrMixer(options, headless_)),
         platform_(!headless_),
         assets_(options.assetsDir.value_or(defaultAssetsDir())),
         data_(options.dataDir.value_or(defaultDataDir(info))) {
@@ -204,7 +212,7 @@ class Sessions {
     const bool monkey = options_.monkeyEvents > 0;
     session->engine = std::make_unique<Engine>(display_.screen, assets_, data_,
                                                options_.platform.value_or(systemPlatformName()),
-                                               platform_, mixer_,
+                                               platform_, *audio_,
                                                monkey                        ? nullptr
                                                : headless_ || options_.trace ? stdout
                                                                              : nullptr);
@@ -233,7 +241,7 @@ class Sessions {
   bool headless_;
   sdl::Fonts fonts_;
   sdl::Painter painter_;
-  sdl::Mixer mixer_;
+  std::unique_ptr<Audio> audio_;
   DesktopPlatform platform_;
   std::string assets_, data_;
   Engine* current_ = nullptr;

@@ -130,7 +130,7 @@ class WindowTest : public ::testing::Test {
     engine::setTextMeasure([this](const std::string& t, engine::Font f, float size) {
       return fonts_.measure(t, f, size, engine_->screen.scale());
     });
-    app_ = std::make_unique<shell::App>(*engine_);
+    app_ = std::make_unique<shell::App>(*engine_, testing_game::gameScenes);
     app_->start();
     engine_->settle();
     window = std::make_unique<engine::sdl::Window>(*engine_, window_, renderer_, *painter_, events);
