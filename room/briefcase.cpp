@@ -37,7 +37,7 @@ Briefcase::Briefcase(shell::App& app, const std::vector<ItemSpec>& specs)
     it.icon->visible = false;
     if (!spec.closeUp.empty()) {
       it.closeUp = app.engine.newPicture(spec.closeUp, 568, 384);
-      it.closeUp->name = spec.name + "CloseUp";
+      it.closeUp->name = spec.closeUpName.empty() ? spec.name + "CloseUp" : spec.closeUpName;
       it.closeUp->x = g._hW;
       it.closeUp->y = g._hH;
       it.closeUp->visible = false;
@@ -56,6 +56,12 @@ Briefcase::Briefcase(shell::App& app, const std::vector<ItemSpec>& specs)
   helpIcon->y = slotY(5) + top;
   group->insert(helpIcon);
   group->y = kCollapsedOffset;
+}
+
+std::shared_ptr<engine::Picture> Briefcase::closeUpNamed(const std::string& name) const {
+  for (const auto& it : items)
+    if (it.closeUp && it.closeUp->name == name) return it.closeUp;
+  throw std::out_of_range("no close-up named " + name);
 }
 
 Item& Briefcase::item(const std::string& name) {

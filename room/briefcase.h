@@ -12,13 +12,15 @@
 
 namespace room {
 
-// An object of a room, as its art gives it: its slot (1 to 4), its icon, and its close-up picture
-// ("" for none). Several items may share a slot.
+// An object of a room, as its art gives it: its slot (1 to 4), its icon, its close-up picture (""
+// for none) and the close-up's name (the item's name and "CloseUp" unless given). Several items may
+// share a slot.
 struct ItemSpec {
   std::string name;
   int slot;
   std::string icon;
   std::string closeUp;
+  std::string closeUpName = "";
 };
 
 struct Item {
@@ -46,6 +48,8 @@ class Briefcase {
   Item& item(const std::string& name);
   bool isSelected(const std::string& name) { return item(name).selected; }
   std::shared_ptr<engine::Picture> closeUp(const std::string& name) { return item(name).closeUp; }
+  // The close-up that carries `name` ("cakeZoom"); throws std::out_of_range when none does.
+  std::shared_ptr<engine::Picture> closeUpNamed(const std::string& name) const;
 
   void select(Item& item);
   void deselect(Item& item);

@@ -1,5 +1,7 @@
 #include "room/lock.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace room {
@@ -35,6 +37,9 @@ const std::vector<engine::Color> kColourList = {
     {0, 0, 0, 1}, {0, 1, 0, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 1, 1}};
 const std::vector<engine::Color> kWordColourList = {
     {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 1, 1, 1}, {0.2f, 0.4f, 0.8f, 1}, {1, 0, 1, 1}};
+const std::vector<std::string> kColourNames = {"black", "green", "red", "blue", "cyan"};
+const std::vector<std::string> kWordColourNames = {"red", "green", "cyan", "steel blue", "magenta"};
+const std::string kNoPicture = "no picture";
 const std::vector<std::string> kLetters = letters();
 const std::vector<std::string> kDigits = digits();
 
@@ -47,6 +52,8 @@ void Cell::show() {
   switch (kind) {
     case Kind::Colour:
       square->fill = kColourList[listPos - 1];
+      for (std::size_t i = 0; i < marks.size(); ++i)
+        marks[i]->visible = static_cast<int>(i) == listPos - 2;
       break;
     case Kind::Picture:
       for (std::size_t i = 0; i < pictures.size(); ++i)
@@ -59,6 +66,22 @@ void Cell::show() {
       text->color = kWordColourList[listPos - 1];
       break;
   }
+}
+
+std::vector<std::string> Cell::valueNames() const {
+  switch (kind) {
+    case Kind::Colour:
+      return kColourNames;
+    case Kind::ColourWord:
+      return kWordColourNames;
+    case Kind::Text:
+      return values;
+    case Kind::Picture:
+      break;
+  }
+  std::vector<std::string> names = {kNoPicture};
+  for (const auto& p : pictures) names.push_back(std::filesystem::path(p->file).stem().string());
+  return names;
 }
 
 CombinationLock::CombinationLock(shell::App& app, std::string flag)
@@ -102,8 +125,26 @@ Cell& CombinationLock::add(std::unique_ptr<Cell> cell) {
 
 Cell& CombinationLock::addColourCell(const std::string& name, float x, float y) {
   auto c = std::make_unique<Cell>(
-      Cell{Cell::Kind::Colour, name, 1, 5, cellSquare(x, y, 10), {}, {}, {}});
-  return add(std::move(c));
+      Cell{Cell::Kind::Colour, name, 1, 5, cellSquare(x, y, 10), {}, {}, {}, {}});
+  Cell& cell = add(std::move(c));
+  struct Shape {
+    float w, h, radius, rotation;
+  };
+  // Dark with a light rim, so that each shows on every colour; they take no touches.
+  constexpr Shape kMarks[] = {{18, 18, 9, 0}, {16, 16, 0, 0}, {16, 16, 0, 45}, {26, 9, 2, 0}};
+  for (const auto& m : kMarks) {
+    auto mark = std::make_shared<engine::Rect>(m.w, m.h, m.radius);
+    mark->x = x;
+    mark->y = y;
+    mark->rotation = m.rotation;
+    mark->fill = {0.08f, 0.08f, 0.1f, 0.85f};
+    mark->stroke = {1, 1, 1, 0.9f};
+    mark->strokeWidth = 1.5f;
+    mark->visible = false;
+    group->insert(mark);
+    cell.marks.push_back(mark);
+  }
+  return cell;
 }
 
 Cell& CombinationLock::addPictureCell(const std::string& name, float x, float y,
@@ -113,6 +154,7 @@ Cell& CombinationLock::addPictureCell(const std::string& name, float x, float y,
                                        1,
                                        static_cast<int>(pictures.size()) + 1,
                                        cellSquare(x, y, 0),
+                                       {},
                                        {},
                                        {},
                                        {}});
@@ -140,7 +182,7 @@ Cell& CombinationLock::addTextCell(const std::string& name, float x, float y, fl
   t->color = color;
   t->additive = additive;
   auto c = std::make_unique<Cell>(
-      Cell{Cell::Kind::Text, name, 0, static_cast<int>(values.size()), nullptr, t, {}, values});
+      Cell{Cell::Kind::Text, name, 0, static_cast<int>(values.size()), nullptr, t, {}, values, {}});
   return add(std::move(c));
 }
 
@@ -150,18 +192,44 @@ Cell& CombinationLock::addColourWordCell(const std::string& name, float x, float
   t->x = x;
   t->y = y;
   t->additive = true;
-  auto c = std::make_unique<Cell>(Cell{Cell::Kind::ColourWord, name, 0, 5, nullptr, t, {}, {}});
+  auto c = std::make_unique<Cell>(Cell{Cell::Kind::ColourWord, name, 0, 5, nullptr, t, {}, {}, {}});
   return add(std::move(c));
 }
 
-void CombinationLock::solveWith(std::vector<int> positions) {
-  solution_ = std::move(positions);
+int CombinationLock::positionOf(const Cell& cell, const std::string& value) const {
+  const auto names = cell.valueNames();
+  const auto it = std::find(names.begin(), names.end(), value);
+  if (it == names.end())
+    throw std::invalid_argument("the lock of " + flag_ + ": cell " + cell.name + " cannot show \"" +
+                                value + "\"");
+  return static_cast<int>(it - names.begin()) + 1;
+}
+
+void CombinationLock::solveWith(const std::vector<std::string>& values) {
+  if (values.size() != cells_.size())
+    throw std::invalid_argument("the lock of " + flag_ + " has " + std::to_string(cells_.size()) +
+                                " cells, its solution " + std::to_string(values.size()));
+  solution_.clear();
+  for (std::size_t i = 0; i < values.size(); ++i)
+    solution_.push_back(positionOf(*cells_[i], values[i]));
   pair_ = false;
 }
 
-void CombinationLock::solveWithPair(int p, int q) {
-  solution_ = {p, q};
+void CombinationLock::solveWithPair(const std::string& p, const std::string& q) {
+  solveWith({p, q});
+  // Either cell may hold either value, so each value must sit at one position in both lists.
+  if (positionOf(*cells_[1], p) != solution_[0] || positionOf(*cells_[0], q) != solution_[1])
+    throw std::invalid_argument("the lock of " + flag_ +
+                                ": a pair needs the same list in both cells");
   pair_ = true;
+}
+
+void CombinationLock::addPictureClue(const std::shared_ptr<engine::Picture>& picture, float x,
+                                     float y) {
+  picture->x = x;
+  picture->y = y;
+  picture->visible = true;
+  group->insert(picture);
 }
 
 bool CombinationLock::solved() const {
@@ -185,6 +253,12 @@ Cell& CombinationLock::cell(const std::string& name) {
   for (auto& c : cells_)
     if (c->name == name) return *c;
   throw std::out_of_range("no cell named " + name);
+}
+
+std::vector<engine::ObjectPtr> LockOverlay::parts() const {
+  std::vector<engine::ObjectPtr> out = {lock->group, ok};
+  if (label) out.push_back(label);
+  return out;
 }
 
 std::shared_ptr<engine::Picture> makeOkButton(shell::App& app, float x) {

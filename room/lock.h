@@ -17,6 +17,12 @@ extern const std::vector<engine::Color> kColourList;      // black, green, red, 
 extern const std::vector<engine::Color> kWordColourList;  // red, green, cyan, steel blue, magenta
 extern const std::vector<std::string> kLetters;           // "A" to "Z"
 extern const std::vector<std::string> kDigits;            // "0" to "9"
+// The names a solution gives the colours of the two colour lists, in the same order.
+extern const std::vector<std::string> kColourNames;
+extern const std::vector<std::string> kWordColourNames;
+// What a solution calls a picture cell's first position, where it shows no picture; its other
+// positions go by the base names of their pictures ("cat" for "assets/level1/cat.jpg").
+extern const std::string kNoPicture;
 
 // The outline of the rounded-square cells.
 inline constexpr engine::Color kCellStroke{0.2f, 0.19f, 0.187f, 1};
@@ -34,9 +40,14 @@ struct Cell {
   std::vector<std::shared_ptr<engine::Picture>>
       pictures;                     // picture cells: picture k at position k + 1
   std::vector<std::string> values;  // text cells
+  // Colour cells: a mark for each colour after black, so that colours differ in shape as well:
+  // mark k - 2 shows at position k (green a dot, red a square, blue a diamond, cyan a bar).
+  std::vector<std::shared_ptr<engine::Rect>> marks;
 
   // Shows the cell's current position.
   void show();
+  // What each position shows, by the names a solution uses: element k - 1 is position k.
+  std::vector<std::string> valueNames() const;
   engine::DisplayObject& shape() const;
 };
 
@@ -68,10 +79,14 @@ class CombinationLock {
   // A fixed word cycling through the word colour list.
   Cell& addColourWordCell(const std::string& name, float x, float y, const std::string& word);
 
-  // The position each cell must hold, in the order the cells were added.
-  void solveWith(std::vector<int> positions);
-  // For a two-cell lock: positions p and q in either order.
-  void solveWithPair(int p, int q);
+  // What each cell must show, in the order the cells were added: a letter, a digit, a word, a
+  // colour's name, a picture's base name or kNoPicture. Kept as positions, which is what the lock
+  // compares; a value a cell cannot show throws std::invalid_argument.
+  void solveWith(const std::vector<std::string>& values);
+  // For a two-cell lock whose cells show the same list: `p` and `q` in either order.
+  void solveWithPair(const std::string& p, const std::string& q);
+  // A fixed picture shown within the lock, above its cells; it takes no touches.
+  void addPictureClue(const std::shared_ptr<engine::Picture>& picture, float x, float y);
 
   void tap(Cell& cell);
   bool solved() const;
@@ -80,12 +95,24 @@ class CombinationLock {
 
  private:
   Cell& add(std::unique_ptr<Cell> cell);
+  int positionOf(const Cell& cell, const std::string& value) const;
 
   shell::App& app_;
   std::string flag_;
   std::vector<std::unique_ptr<Cell>> cells_;
   std::vector<int> solution_;
   bool pair_ = false;
+};
+
+// A lock as a room shows it: the lock, its OK button and the label it reveals once passed (a code,
+// or nothing). The art builds it; the room shows, hides and stacks the three together.
+struct LockOverlay {
+  std::unique_ptr<CombinationLock> lock;
+  std::shared_ptr<engine::Picture> ok;
+  std::shared_ptr<engine::Text> label;
+
+  // The group, the OK button and the label when there is one, in stacking order.
+  std::vector<engine::ObjectPtr> parts() const;
 };
 
 // The OK button of a lock, "assets/ok.png", 40 x 40 at (x, 220), invisible.

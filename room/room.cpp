@@ -1,6 +1,7 @@
 #include "room/room.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace room {
 
@@ -36,6 +37,7 @@ void Room::showBefore() {
   zoomoutKey_->x = 28 + app.originX();
   zoomoutKey_->y = g._H - 58;
   build();
+  closeUpsCloseOnATouch();
   put(briefcase_->group);
   if (deselectAll_.empty())
     for (const auto& it : briefcase_->items) deselectAll_.push_back(it.name);
@@ -61,14 +63,12 @@ void Room::showAfter() {
       const Table* tbl = &table;
       attach(*view, [this, tbl, view](const Touch& t) { return runTable(*tbl, *view, t); });
     }
-  for (const auto& it : briefcase_->items)
-    if (it.closeUp) attach(*it.closeUp, [this](const Touch& t) { return onCloseUp(t); });
   for (const auto& ok : okButtons_) {
     const OkButton* b = &ok;
     attach(*ok.button, [this, b](const Touch& t) {
       if (t.phase == Phase::Ended && gate_) {
         app.sfx.playTouchSound();
-        if (g.solved[b->lock->flag()]) b->progress();
+        if (g.solved[b->lock->flag()]) b->progress(*b->button);
       }
       return true;
     });
@@ -88,10 +88,14 @@ void Room::destroy() {
   detachHandlers();
   tables_.clear();
   okButtons_.clear();
+  itemRules_.clear();
+  passThrough_.clear();
   hideAllMembers_.clear();
+  hideAllRules_.clear();
   briefcase_.reset();
   numPadGroup.reset();
   mainRoom.reset();
+  mainLocation_ = nullptr;
   exitView_.reset();
   homeKey_.reset();
   zoomoutKey_.reset();
@@ -114,6 +118,15 @@ void Room::report(nlohmann::json& dump) const {
 
 void Room::put(const engine::ObjectPtr& element) { view().insert(element); }
 
+void Room::put(const std::vector<engine::ObjectPtr>& elements) {
+  for (const auto& e : elements) put(e);
+}
+
+void Room::hideAllList(std::vector<engine::ObjectPtr> members, std::vector<Branch> rules) {
+  hideAllMembers_ = std::move(members);
+  hideAllRules_ = std::move(rules);
+}
+
 void Room::putNavigationKeys() {
   put(zoomoutKey_);
   put(homeKey_);
@@ -123,10 +136,38 @@ void Room::on(std::initializer_list<PicturePtr> views, std::vector<HotspotRow> t
   tables_.push_back({views, std::move(table)});
 }
 
+void Room::letTouchesThrough(const PicturePtr& closeUp) { passThrough_.push_back(closeUp); }
+
+// A close-up whose room gives it no table of its own, and does not let its touches through,
+// closes on a touch inside the content area: the close-ups of most rooms are only looked at.
+void Room::closeUpsCloseOnATouch() {
+  auto declared = [this](const PicturePtr& closeUp) {
+    for (const auto& p : passThrough_)
+      if (p == closeUp) return true;
+    for (const auto& table : tables_)
+      for (const auto& v : table.views)
+        if (v == closeUp) return true;
+    return false;
+  };
+  for (const auto& it : briefcase_->items)
+    if (it.closeUp && !declared(it.closeUp)) on({it.closeUp}, {{kCloseUpArea, hideCloseUps()}});
+}
+
+void Room::itemRules(std::vector<ItemRow> rules) {
+  for (const auto& rule : rules) {
+    (void)briefcase_->item(rule.item);  // a rule for an item the room does not have is a mistake
+    if ((rule.when == ItemEvent::join) == static_cast<bool>(rule.effect))
+      throw std::invalid_argument(
+          "the rule on " + rule.item +
+          (rule.effect ? ": a joint selection has no effect of its own" : " does nothing"));
+  }
+  itemRules_ = std::move(rules);
+}
+
 void Room::exitOn(const PicturePtr& openDoor) { exitView_ = openDoor; }
 
-void Room::okButton(const PicturePtr& button, const CombinationLock& lock, Effect progress) {
-  okButtons_.push_back({button, &lock, std::move(progress)});
+void Room::okButton(const LockOverlay& lock, Effect progress) {
+  okButtons_.push_back({lock.ok, lock.lock.get(), lock.parts(), std::move(progress)});
 }
 
 // Marks every hotspot on the view it belongs to, for checking the art against the tables.
@@ -138,66 +179,152 @@ void Room::markHotspots() {
   if (exitView_) exitView_->hotspots.push_back({kExit.x1, kExit.x2, kExit.y1, kExit.y2});
 }
 
-// ---- effects ----
+// ---- conditions ----
 
-Effect Room::goTo(PicturePtr target) {
-  return [this, target] {
-    if (acting) acting->visible = false;
-    target->visible = true;
-  };
-}
-
-Effect Room::goTo(Location& location) {
-  return [this, &location] {
-    if (acting) acting->visible = false;
-    location.view->visible = true;
-  };
-}
-
-Effect Room::show(std::vector<engine::ObjectPtr> elements) {
-  return [elements = std::move(elements)] {
-    for (const auto& e : elements) e->visible = true;
-  };
-}
-
-Effect Room::hide(std::vector<engine::ObjectPtr> elements) {
-  return [elements = std::move(elements)] {
-    for (const auto& e : elements) e->visible = false;
-  };
-}
-
-Effect Room::repoint(Location& location, PicturePtr target) {
-  return [&location, target] { location.view = target; };
-}
-
-Effect Room::pickUp(const std::string& item) {
-  return [this, item] { briefcase_->item(item).icon->visible = true; };
-}
-
-Effect Room::slideKeypadIn() {
-  return [this] {
-    if (!numPadGroup) return;
-    app.stash.registerTransition("MVN", app.engine.clock.tween(numPadGroup, engine::Property::X, 0,
-                                                               300, engine::Easing::Linear));
-  };
-}
-
-Effect Room::freshKeypad(std::string code, PicturePtr exitPicture) {
-  return [this, code = std::move(code), exitPicture] {
-    replaceKeypad(getNumPad(app, "*", code));
-    g.exitPicture = exitPicture;
-    slideKeypadIn()();
-  };
-}
-
-Effect Room::then(std::vector<Effect> effects) {
-  return [effects = std::move(effects)] {
-    for (const auto& e : effects) e();
+Condition Room::all(std::vector<Condition> conditions) {
+  return [conditions = std::move(conditions)] {
+    for (const auto& c : conditions)
+      if (!c()) return false;
+    return true;
   };
 }
 
 Condition Room::selected(const std::string& item) {
   return [this, item] { return briefcase_->isSelected(item); };
+}
+
+Condition Room::carried(const std::string& item) {
+  return [this, item] { return briefcase_->item(item).icon->visible; };
+}
+
+Condition Room::solved(const std::string& flag) {
+  (void)g.solved[flag];  // a flag that does not exist is a mistake in the room
+  return [this, flag] { return g.solved[flag]; };
+}
+
+Condition Room::raised(const bool& flag) {
+  return [&flag] { return flag; };
+}
+
+Condition Room::counted(Counter counter) {
+  return [this, counter] { return count(app, counter) > 0; };
+}
+
+// ---- effects ----
+
+Effect Room::then(std::vector<Effect> effects) {
+  return [effects = std::move(effects)](engine::DisplayObject& acting) {
+    for (const auto& e : effects) e(acting);
+  };
+}
+
+Effect Room::choose(std::vector<Branch> branches) {
+  return [branches = std::move(branches)](engine::DisplayObject& acting) {
+    for (const auto& b : branches)
+      if (b.when()) return b.effect(acting);
+  };
+}
+
+HotspotRow Room::silently(HotspotRow row) {
+  row.silent = true;
+  return row;
+}
+
+Effect Room::touchSound() {
+  return [this](engine::DisplayObject&) { app.sfx.playTouchSound(); };
+}
+
+Effect Room::goTo(PicturePtr target) {
+  return [target](engine::DisplayObject& acting) {
+    acting.visible = false;
+    target->visible = true;
+  };
+}
+
+Effect Room::goTo(Location& location) {
+  return [&location](engine::DisplayObject& acting) {
+    acting.visible = false;
+    location.view->visible = true;
+  };
+}
+
+Effect Room::takeTo(PicturePtr view, Location& location, std::vector<std::string> items) {
+  std::vector<Effect> steps = {goTo(view), repoint(location, view)};
+  for (const auto& item : items) steps.push_back(pickUp(item));
+  return then(std::move(steps));
+}
+
+Effect Room::show(std::vector<engine::ObjectPtr> elements) {
+  return [elements = std::move(elements)](engine::DisplayObject&) {
+    for (const auto& e : elements) e->visible = true;
+  };
+}
+
+Effect Room::showLock(const LockOverlay& lock) { return show({lock.lock->group, lock.ok}); }
+
+Effect Room::pass(const LockOverlay& lock) {
+  std::vector<Effect> steps = {hide({lock.lock->group, lock.ok})};
+  if (lock.label) steps.push_back(show({lock.label}));
+  return then(std::move(steps));
+}
+
+Effect Room::pass(const LockOverlay& lock, const LockOverlay& next) {
+  return then({pass(lock), showLock(next)});
+}
+
+Effect Room::hide(std::vector<engine::ObjectPtr> elements) {
+  return [elements = std::move(elements)](engine::DisplayObject&) {
+    for (const auto& e : elements) e->visible = false;
+  };
+}
+
+Effect Room::hideCloseUps() {
+  return [this](engine::DisplayObject&) {
+    for (const auto& it : briefcase_->items)
+      if (it.closeUp) it.closeUp->visible = false;
+  };
+}
+
+Effect Room::repoint(Location& location, PicturePtr target) {
+  return [&location, target](engine::DisplayObject&) { location.view = target; };
+}
+
+Effect Room::raise(bool& flag) {
+  return [&flag](engine::DisplayObject&) { flag = true; };
+}
+
+Effect Room::lower(bool& flag) {
+  return [&flag](engine::DisplayObject&) { flag = false; };
+}
+
+Effect Room::pickUp(const std::string& item) {
+  return [this, item](engine::DisplayObject&) { briefcase_->item(item).icon->visible = true; };
+}
+
+Effect Room::useUp(const std::string& item) {
+  return [this, item](engine::DisplayObject&) { briefcase_->item(item).icon->visible = false; };
+}
+
+Effect Room::countIn(Counter counter) {
+  return [this, counter](engine::DisplayObject&) { room::countIn(app, counter); };
+}
+
+Effect Room::countOnlyIn(Counter counter) {
+  return [this, counter](engine::DisplayObject&) { room::countOnlyIn(app, counter); };
+}
+
+Effect Room::slideKeypadIn() {
+  return [this](engine::DisplayObject&) {
+    if (numPadGroup) slideIn(app, numPadGroup);
+  };
+}
+
+Effect Room::freshKeypad(std::string code, PicturePtr exitPicture) {
+  return [this, code = std::move(code), exitPicture](engine::DisplayObject& acting) {
+    replaceKeypad(getNumPad(app, "*", code));
+    g.exitPicture = exitPicture;
+    slideKeypadIn()(acting);
+  };
 }
 
 void Room::replaceKeypad(std::shared_ptr<Keypad> pad) {
@@ -212,7 +339,10 @@ void Room::deselectAll() {
 
 void Room::hideAll() {
   for (const auto& m : hideAllMembers_) m->visible = false;
-  afterHideAll();
+  for (const auto& ok : okButtons_)
+    for (const auto& part : ok.parts) part->visible = false;
+  for (const auto& rule : hideAllRules_)
+    if (rule.when()) rule.effect(*mainRoomView());
 }
 
 // ---- handlers ----
@@ -222,9 +352,7 @@ bool Room::runTable(const Table& table, engine::DisplayObject& view, const Touch
   for (const auto& row : table.rows) {
     if (!row.area.contains(t.x, t.y) || !row.condition()) continue;
     if (!row.silent) app.sfx.playTouchSound();
-    acting = &view;
-    row.effect();
-    acting = nullptr;
+    row.effect(view);
     break;
   }
   return true;
@@ -242,30 +370,28 @@ bool Room::onItem(const engine::DisplayObject& target, const Touch& t) {
     return true;
   }
   Item& it = briefcase_->item(target.name);
-  if (!itemRule(it)) itemTap(it);
+  itemTap(it);
   return true;
 }
 
 void Room::itemTap(Item& it) {
-  if (!it.selected) {
-    deselectAll();
+  const bool selecting = !it.selected;
+  if (!selecting || !itemRule(it, ItemEvent::join)) deselectAll();
+  if (selecting) {
     briefcase_->select(it);
     if (it.closeUp) it.closeUp->visible = true;
     app.sfx.playTouchSound();
-  } else {
-    deselectAll();
-    if (it.closeUp) it.closeUp->visible = false;
+  } else if (it.closeUp) {
+    it.closeUp->visible = false;
   }
+  if (const ItemRow* rule = itemRule(it, selecting ? ItemEvent::select : ItemEvent::deselect))
+    rule->effect(*it.icon);
 }
 
-bool Room::onCloseUp(const Touch& t) {
-  if (t.phase != Phase::Ended || !gate_) return false;
-  if (kCloseUpArea.contains(t.x, t.y)) {
-    app.sfx.playTouchSound();
-    for (const auto& it : briefcase_->items)
-      if (it.closeUp) it.closeUp->visible = false;
-  }
-  return true;
+const ItemRow* Room::itemRule(const Item& it, ItemEvent when) const {
+  for (const auto& rule : itemRules_)
+    if (rule.item == it.name && rule.when == when && rule.condition()) return &rule;
+  return nullptr;
 }
 
 bool Room::onNavigationKey(const engine::DisplayObject& key, const Touch& t) {

@@ -1,7 +1,8 @@
 // The room frame that every level shares: its pictures (views) and places (locations), hotspot
-// tables, the input gate, the home and zoom-out keys, hide-all, the briefcase and its item
-// handler, the keypad reference, the OK buttons of its locks, and the exit with the level
-// completion sequence. A level supplies its data and what is special about it; the frame runs it.
+// tables (on views and close-ups), the input gate, the home and zoom-out keys, hide-all, the
+// briefcase with its item rules, the keypad reference, the OK buttons of its locks, and the exit
+// with the level completion sequence. A level supplies its data in the words below (conditions,
+// effects, rows) and the frame runs it.
 #pragma once
 
 #include <initializer_list>
@@ -50,9 +51,10 @@ class Room : public engine::Scene, public shell::Reporting {
   // The exit hotspot of every room's open door.
   static constexpr Hotspot kExit{150, 350, 0, 320};
   // Where a close-up takes touches: the content area, not the bands a wide screen adds.
+  // A close-up's table uses it, or an area of its own.
   static constexpr Hotspot kCloseUpArea{0, 480, 0, 320};
 
-  Room(shell::App& app, int level) : app(app), g(app.globals), level(level) {}
+  Room(shell::App& app, int level) : app(app), level(level), g(app.globals) {}
 
   // The room's life, in this order: set-up and the gate opened at creation; everything built and
   // stacked before the show; hidden scenes discarded, the loading screen hidden and every
@@ -67,11 +69,11 @@ class Room : public engine::Scene, public shell::Reporting {
   void report(nlohmann::json& dump) const override;
   bool gateOpen() const override { return gate_; }
 
-  // Makes every member of the hide-all list invisible, then applies the level's re-pointing rules.
+  // Makes every member of the hide-all list invisible, then applies the level's rules.
   void hideAll();
 
   // What the zoom-out key treats as the main room: the main-room view, or a location's view.
-  virtual PicturePtr mainRoomView() const { return mainRoom; }
+  PicturePtr mainRoomView() const { return mainLocation_ ? mainLocation_->view : mainRoom; }
   Briefcase& bag() { return *briefcase_; }
 
  protected:
@@ -81,60 +83,106 @@ class Room : public engine::Scene, public shell::Reporting {
   // The level's briefcase, from its art module.
   virtual std::unique_ptr<Briefcase> getBriefcase() = 0;
   // Builds every view, location, lock and keypad; declares the hotspot tables, the OK buttons,
-  // the exit and the hide-all list; and puts everything into the scene in stacking order (the
-  // frame puts the briefcase last).
+  // the exit, the hide-all list and its rules; and puts everything into the scene in stacking
+  // order (the frame puts the briefcase last).
   virtual void build() = 0;
-  // The re-pointing rules of hide-all, run after its members are hidden.
-  virtual void afterHideAll() {}
-  // A special item rule; answers true when it has dealt with the tap on `item`.
-  virtual bool itemRule(Item&) { return false; }
-  // The usual tap on an item: select it (lit, its close-up shown, the touch sound) or, when it is
-  // selected already, deselect everything silently and put its close-up away.
-  void itemTap(Item& item);
+
   // ---- building ----
   // Puts an element into the scene above everything put so far.
   void put(const engine::ObjectPtr& element);
+  void put(const std::vector<engine::ObjectPtr>& elements);
+  // A lock's group, its OK button above it, then its label.
+  void put(const LockOverlay& lock) { put(lock.parts()); }
   // The zoom-out key, then the home key.
   void putNavigationKeys();
   // One view handler with its hotspot table, for each of `views`.
   void on(std::initializer_list<PicturePtr> views, std::vector<HotspotRow> table);
+  // A close-up with no table of its own closes on a touch (see hideCloseUps) unless it is let
+  // through here: then touches on it reach the view beneath, as if it were not there.
+  void letTouchesThrough(const PicturePtr& closeUp);
   void exitOn(const PicturePtr& openDoor);
-  // The OK button of `lock`: plays the touch sound each time, then `progress` when solved.
-  void okButton(const PicturePtr& button, const CombinationLock& lock, Effect progress);
-  void hideAllList(std::vector<engine::ObjectPtr> members) { hideAllMembers_ = std::move(members); }
+  // For a room whose main room changes: the zoom-out key shows this location's current view.
+  void mainRoomLocation(Location& location) { mainLocation_ = &location; }
+  // The OK button of `lock`: plays the touch sound each time, then `progress` when solved. Every
+  // lock with an OK button is hidden by hide-all, with its button and label.
+  void okButton(const LockOverlay& lock, Effect progress);
+  // What hide-all hides besides the locks, and the rules it applies afterwards: every rule whose
+  // condition holds, in order (a rule's effect acts as if from the main room).
+  void hideAllList(std::vector<engine::ObjectPtr> members, std::vector<Branch> rules = {});
+  // What tapping an item does besides selecting it or deselecting everything (see ItemRow).
+  void itemRules(std::vector<ItemRow> rules);
   // The items deselect-all resets, when not all of them.
   void deselectAllList(std::vector<std::string> names) { deselectAll_ = std::move(names); }
+  // Zeroes a counter on entry, besides `check` (for setUp).
+  void reset(Counter counter) { resetCount(app, counter); }
+  // Sets a lock's solved flag back to false on entry (for setUp).
+  void unsolve(const std::string& flag) { g.solved[flag] = false; }
+
+  // ---- conditions, for the hotspot tables and the item rules ----
+  static Condition all(std::vector<Condition> conditions);
+  static inline const Condition otherwise{};
+  Condition selected(const std::string& item);
+  // The item is in the briefcase: picked up and not used up.
+  Condition carried(const std::string& item);
+  // The lock whose solved flag is `flag` holds its solution.
+  Condition solved(const std::string& flag);
+  Condition solved(const LockOverlay& lock) { return solved(lock.lock->flag()); }
+  // A keypad's right code has raised `counter` since the room was entered.
+  Condition counted(Counter counter);
+  // A flag of the level's own (the stamp inked, a tool ready) is raised.
+  static Condition raised(const bool& flag);
+
+  // ---- item events, for the item rules ----
+  static constexpr ItemEvent onSelect = ItemEvent::select;
+  static constexpr ItemEvent onDeselect = ItemEvent::deselect;
+  static constexpr ItemEvent joinsWhen = ItemEvent::join;
 
   // ---- effects, for the hotspot tables ----
-  // Hides the view whose hotspot acted and shows another view, or a location's current view.
-  Effect goTo(PicturePtr view);
-  Effect goTo(Location& location);
-  Effect show(std::vector<engine::ObjectPtr> elements);
-  Effect hide(std::vector<engine::ObjectPtr> elements);
-  Effect repoint(Location& location, PicturePtr view);
+  static Effect then(std::vector<Effect> effects);
+  // The first branch whose condition holds runs; when none does, nothing more happens.
+  static Effect choose(std::vector<Branch> branches);
+  // The same row, acting without the touch sound; a branch inside may still play it.
+  static HotspotRow silently(HotspotRow row);
+  Effect touchSound();
+  // Hides the acting view and shows another view, or a location's current view.
+  static Effect goTo(PicturePtr view);
+  static Effect goTo(Location& location);
+  // To `view`, with `location` re-pointed to it and `items` picked up: a thing taken or changed.
+  Effect takeTo(PicturePtr view, Location& location, std::vector<std::string> items = {});
+  static Effect show(std::vector<engine::ObjectPtr> elements);
+  // A lock and its OK button, shown together.
+  static Effect showLock(const LockOverlay& lock);
+  // This lock is passed: it and its OK button go, its label (if any) shows; then the next lock.
+  static Effect pass(const LockOverlay& lock);
+  static Effect pass(const LockOverlay& lock, const LockOverlay& next);
+  static Effect hide(std::vector<engine::ObjectPtr> elements);
+  static Effect repoint(Location& location, PicturePtr view);
+  static Effect raise(bool& flag);
+  static Effect lower(bool& flag);
   // Picks an item up: it appears in the briefcase.
   Effect pickUp(const std::string& item);
+  // Uses an item up: it leaves the briefcase.
+  Effect useUp(const std::string& item);
+  // Hides every item's close-up; the items stay selected.
+  Effect hideCloseUps();
+  // The next right code on a keypad raises `counter` (countIn) or only `counter` (countOnlyIn).
+  Effect countIn(Counter counter);
+  Effect countOnlyIn(Counter counter);
   // Slides the keypad in from the right: 300 ms, linear, registered as "MVN".
   Effect slideKeypadIn();
   // For rooms that rebuild their keypad at each tap of its hotspot: a fresh keypad for `code`,
-  // on top of everything, showing `exitPicture` on the right code, slid in. The level sets the
-  // puzzle flags before it.
+  // on top of everything, showing `exitPicture` on the right code, slid in. The row sets the
+  // puzzle flags before it (countIn, countOnlyIn).
   Effect freshKeypad(std::string code, PicturePtr exitPicture);
-  static Effect then(std::vector<Effect> effects);
-  Condition selected(const std::string& item);
-  bool solved(const std::string& flag) const { return g.solved[flag]; }
 
   // A keypad built while the room runs goes above everything and replaces the room's keypad.
   void replaceKeypad(std::shared_ptr<Keypad> pad);
   void deselectAll();
 
   shell::App& app;
-  shell::Globals& g;
   const int level;
   PicturePtr mainRoom;
   std::shared_ptr<Keypad> numPadGroup;
-  // The view whose hotspot is acting, for effects that hide "this view".
-  engine::DisplayObject* acting = nullptr;
 
  private:
   struct Table {
@@ -144,11 +192,16 @@ class Room : public engine::Scene, public shell::Reporting {
   struct OkButton {
     PicturePtr button;
     const CombinationLock* lock;
+    std::vector<engine::ObjectPtr> parts;
     Effect progress;
   };
   bool runTable(const Table& table, engine::DisplayObject& view, const engine::Touch& t);
   bool onItem(const engine::DisplayObject& target, const engine::Touch& t);
-  bool onCloseUp(const engine::Touch& t);
+  // The tap on an item: select it (lit, its close-up shown, the touch sound) or, when it is
+  // selected already, deselect everything silently and put its close-up away; then its rules.
+  void itemTap(Item& item);
+  const ItemRow* itemRule(const Item& item, ItemEvent when) const;
+  void closeUpsCloseOnATouch();
   bool onNavigationKey(const engine::DisplayObject& key, const engine::Touch& t);
   bool onExit(const engine::Touch& t);
   void askForWalkthrough();
@@ -156,13 +209,19 @@ class Room : public engine::Scene, public shell::Reporting {
   void markHotspots();
   void detachHandlers();
 
+  // The app context is the frame's: levels reach it through the conditions and effects above.
+  shell::Globals& g;
   bool gate_ = false;
   std::unique_ptr<Briefcase> briefcase_;
   std::vector<Table> tables_;
   std::vector<OkButton> okButtons_;
+  std::vector<PicturePtr> passThrough_;
   std::vector<engine::ObjectPtr> hideAllMembers_;
+  std::vector<Branch> hideAllRules_;
   std::vector<std::string> deselectAll_;
+  std::vector<ItemRow> itemRules_;
   PicturePtr exitView_, homeKey_, zoomoutKey_;
+  const Location* mainLocation_ = nullptr;
   std::vector<engine::DisplayObject*> attached_;
 };
 

@@ -51,6 +51,7 @@ bool onKey(shell::App& app, Keypad& pad, const KeypadKey& key, const engine::Tou
     return true;
   }
   pad.display->text.clear();
+  app.engine.clock.cancel(pad.slide);
   pad.x = app.globals._W + 200;
   app.globals.puzzle2 = false;
   app.globals.puzzle1 = false;
@@ -76,6 +77,8 @@ std::shared_ptr<Keypad> getNumPad(shell::App& app, const std::string&, const std
   pad->display->color = {0, 0, 0, 1};
   pad->display->x = g._hW;
   pad->display->y = g._hH - 123;
+  // The display's glass is 240 wide: a long entry shows its last digits, within the glass.
+  pad->display->maxWidth = 228;
   pad->insert(pad->display);
   Keypad* self = pad.get();
   for (const auto& spec : kKeys) {
@@ -93,6 +96,37 @@ std::shared_ptr<Keypad> getNumPad(shell::App& app, const std::string&, const std
     pad->insert(key);
   }
   pad->x = g._W + 200;
+  return pad;
+}
+
+void slideIn(shell::App& app, const std::shared_ptr<Keypad>& pad) {
+  pad->slide = app.engine.clock.tween(pad, engine::Property::X, 0, 300, engine::Easing::Linear);
+  app.stash.registerTransition("MVN", pad->slide);
+}
+
+void countIn(shell::App& app, Counter counter) {
+  (counter == Counter::check ? app.globals.puzzle1 : app.globals.puzzle2) = true;
+}
+
+void countOnlyIn(shell::App& app, Counter counter) {
+  app.globals.puzzle1 = counter == Counter::check;
+  app.globals.puzzle2 = counter == Counter::check2;
+}
+
+int count(const shell::App& app, Counter counter) {
+  return counter == Counter::check ? app.globals.check : app.globals.check2;
+}
+
+void resetCount(shell::App& app, Counter counter) {
+  (counter == Counter::check ? app.globals.check : app.globals.check2) = 0;
+}
+
+std::shared_ptr<Keypad> getNumPadFor(shell::App& app, const std::string& code,
+                                     const std::shared_ptr<engine::DisplayObject>& exitPicture,
+                                     Counter counter) {
+  auto pad = getNumPad(app, "*", code);
+  app.globals.exitPicture = exitPicture;
+  countIn(app, counter);
   return pad;
 }
 

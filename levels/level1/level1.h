@@ -13,15 +13,13 @@ class Level1 : public room::Room {
  private:
   std::unique_ptr<room::Briefcase> getBriefcase() override { return level1art::getBriefcase(app); }
   void build() override;
-  void afterHideAll() override;
 
   room::PicturePtr poster_, screen_;
   level1art::Drawers drawers_;
   level1art::Brick brick_;
   level1art::Bookcase bookcase_;
   level1art::Door door_;
-  level1art::SymbolLock symbols_;
-  level1art::LetterLock letters_;
+  room::LockOverlay symbols_, letters_;
   room::Location drawer1_, drawer2_, brickHole_, bookcaseLocation_, doorLocation_;
 };
 

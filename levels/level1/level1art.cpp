@@ -43,7 +43,7 @@ Door getDoorArt(shell::App& app) {
   return {folder.view(app, "15_doorclose.jpg"), folder.view(app, "16_dooropen.jpg")};
 }
 
-SymbolLock getPuzzle1ForScreen(shell::App& app) {
+room::LockOverlay getPuzzle1ForScreen(shell::App& app) {
   auto lock = std::make_unique<room::CombinationLock>(app, "level01puzzle1Completed");
   const std::vector<std::string> animals = {"assets/level1/cat.jpg", "assets/level1/dog.jpg",
                                             "assets/level1/fish.jpg", "assets/level1/lion.jpg"};
@@ -52,12 +52,11 @@ SymbolLock getPuzzle1ForScreen(shell::App& app) {
     lock->addPictureCell("colorRect" + std::to_string(i + 1), centres[i][0], centres[i][1],
                          animals);
   lock->addCellPictures();
-  // cat, dog, dog, lion, fish, cat
-  lock->solveWith({2, 3, 3, 5, 4, 2});
-  return {std::move(lock), room::makeOkButton(app, 240)};
+  lock->solveWith({"cat", "dog", "dog", "lion", "fish", "cat"});
+  return {std::move(lock), room::makeOkButton(app, 240), nullptr};
 }
 
-LetterLock getPuzzle2ForScreen(shell::App& app) {
+room::LockOverlay getPuzzle2ForScreen(shell::App& app) {
   auto lock = std::make_unique<room::CombinationLock>(app, "level01puzzle2Completed");
   lock->addLabel("&", 300, 70, 35, room::kCellGreen, true, "text3");
   const float centres[7][2] = {{200, 70},  {250, 70},  {150, 130}, {200, 130},
@@ -65,8 +64,7 @@ LetterLock getPuzzle2ForScreen(shell::App& app) {
   const char* names[7] = {"text1", "text2", "text4", "text5", "text6", "text7", "text8"};
   for (int i = 0; i < 7; ++i)
     lock->addTextCell(names[i], centres[i][0], centres[i][1], 35, room::kLetters, room::kCellGreen);
-  // U S & C H I N A
-  lock->solveWith({21, 19, 3, 8, 9, 14, 1});
+  lock->solveWith({"U", "S", "C", "H", "I", "N", "A"});
   return {std::move(lock), room::makeOkButton(app, 225), room::makeRevealLabel("99", 250, 100, 40)};
 }
 

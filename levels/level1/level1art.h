@@ -38,18 +38,8 @@ struct Door {
 Door getDoorArt(shell::App& app);
 
 // The symbol lock over the screen: six picture cells (cat, dog, fish, lion), and its OK button.
-struct SymbolLock {
-  std::unique_ptr<room::CombinationLock> lock;
-  PicturePtr ok;
-};
-SymbolLock getPuzzle1ForScreen(shell::App& app);
-
-// The letter lock: two letters, "&", five letters; its OK button and the code it reveals.
-struct LetterLock {
-  std::unique_ptr<room::CombinationLock> lock;
-  PicturePtr ok;
-  std::shared_ptr<engine::Text> code;
-};
-LetterLock getPuzzle2ForScreen(shell::App& app);
+room::LockOverlay getPuzzle1ForScreen(shell::App& app);
+// The letter lock: two letters, "&", five letters; its OK button and the code it reveals, "99".
+room::LockOverlay getPuzzle2ForScreen(shell::App& app);
 
 }  // namespace level1art

@@ -2,7 +2,7 @@
 
 namespace level2 {
 
-using room::always;
+using room::Counter;
 
 void Level2::build() {
   v_ = level2art::getViews(app);
@@ -14,75 +14,67 @@ void Level2::build() {
   corner_ = {v_.corner};
   drawer_ = {v_.openDrawer};
   door_ = {v_.door};
+  numPadGroup = room::getNumPadFor(app, "99", v_.openDoor);
 
-  numPadGroup = room::getNumPad(app, "*", "99");
-  g.exitPicture = v_.openDoor;
-  g.puzzle1 = true;
-
-  const auto& lock1 = lock1_.lock->group;
-  const auto& lock2 = lock2_.lock->group;
-  auto stampReady = [this] {
-    return bag().isSelected("stamp") && !bag().item("stampPad").icon->visible;
-  };
-  // The lock panel brings up the lock the player has reached.
-  auto showLock = [this, lock1, lock2] {
-    if (solved("level02puzzle1Completed"))
-      show({lock2, lock2_.ok})();
-    else
-      show({lock1, lock1_.ok})();
-  };
+  const auto& paperCloseUp = bag().closeUp("paper");
 
   // clang-format off
   on({v_.main}, {
-      {{250, 420, 180, 300}, always, goTo(v_.table)},
-      {{40, 130, 100, 220}, always, goTo(v_.desk)},
-      {{130, 200, 120, 230}, always, goTo(chair_)},
-      {{200, 270, 70, 180}, always, goTo(corner_)},
-      {{380, 480, 70, 220}, always, goTo(door_)},
+      {{250, 420, 180, 300}, goTo(v_.table)},
+      {{40, 130, 100, 220}, goTo(v_.desk)},
+      {{130, 200, 120, 230}, goTo(chair_)},
+      {{200, 270, 70, 180}, goTo(corner_)},
+      {{380, 480, 70, 220}, goTo(door_)},
   });
   on({v_.table}, {
-      {{100, 220, 70, 170}, always, goTo(v_.paper1)},
-      {{220, 320, 20, 120}, always, goTo(v_.paper3)},
+      {{100, 220, 70, 170}, goTo(v_.paper1)},
+      {{220, 320, 20, 120}, goTo(v_.paper3)},
   });
   on({v_.paper1}, {
-      {{300, 480, 180, 320}, always, goTo(secondPaper_)},
+      {{300, 480, 180, 320}, goTo(secondPaper_)},
   });
   on({v_.paper2}, {
-      {{150, 400, 0, 320}, stampReady,
-       then({goTo(v_.stampedPaper), hide({bag().item("stamp").icon}), repoint(secondPaper_, v_.stampedPaper)})},
+      {{150, 400, 0, 320}, all({selected("stamp"), !carried("stampPad")}),
+       then({takeTo(v_.stampedPaper, secondPaper_), useUp("stamp")})},
   });
   on({v_.underChair}, {
-      {{150, 330, 100, 250}, always,
-       then({goTo(v_.chairPaperTaken), repoint(chair_, v_.chairPaperTaken), pickUp("paper")})},
+      {{150, 330, 100, 250}, takeTo(v_.chairPaperTaken, chair_, {"paper"})},
   });
   on({v_.corner}, {
-      {{200, 370, 130, 220}, always,
-       then({goTo(v_.cornerKeyTaken), repoint(corner_, v_.cornerKeyTaken), pickUp("key")})},
+      {{200, 370, 130, 220}, takeTo(v_.cornerKeyTaken, corner_, {"key"})},
   });
   on({v_.desk}, {
-      {{90, 210, 120, 210}, always, goTo(v_.calculator)},
-      {{80, 270, 210, 320}, always, goTo(v_.lockedDrawer)},
+      {{90, 210, 120, 210}, goTo(v_.calculator)},
+      {{80, 270, 210, 320}, goTo(v_.lockedDrawer)},
   });
   // The key stays in the briefcase: the drawer is locked again on every visit.
   on({v_.lockedDrawer}, {
       {{30, 450, 0, 200}, selected("key"), goTo(drawer_)},
   });
   on({v_.openDrawer}, {
-      {{100, 400, 120, 250}, always,
-       then({goTo(v_.drawerStampTaken), repoint(drawer_, v_.drawerStampTaken), pickUp("stamp"),
-             pickUp("stampPad")})},
+      {{100, 400, 120, 250}, takeTo(v_.drawerStampTaken, drawer_, {"stamp", "stampPad"})},
+  });
+  on({paperCloseUp}, {
+      {kCloseUpArea, hideCloseUps()},
   });
   // The keypad's hotspot lies under the lock panel's: it is reached only for 330 < x <= 350.
   on({v_.door}, {
-      {{350, 480, 50, 200}, always, showLock},
-      {{330, 410, 50, 150}, always, slideKeypadIn()},
+      {{350, 480, 50, 200}, choose({
+           {solved(lock1_), showLock(lock2_)},
+           {otherwise, showLock(lock1_)}})},
+      {{330, 410, 50, 150}, slideKeypadIn()},
   });
   exitOn(v_.openDoor);
 
-  okButton(lock1_.ok, *lock1_.lock, then({show({lock2, lock2_.ok}), hide({lock1, lock1_.ok})}));
-  okButton(lock2_.ok, *lock2_.lock,
-           then({repoint(door_, v_.openDoor), hide({v_.door}), show({v_.openDoor}),
-                 hide({lock2, lock2_.ok})}));
+  // The stamp pad inks the stamp: select the pad, then the stamp (other items may come between).
+  itemRules({
+      {"stampPad", onSelect, raise(inked_)},
+      {"stampPad", onDeselect, lower(inked_)},
+      {"stamp", onSelect, raised(inked_), useUp("stampPad")},
+  });
+
+  okButton(lock1_, pass(lock1_, lock2_));
+  okButton(lock2_, then({pass(lock2_), repoint(door_, v_.openDoor), hide({v_.door}), show({v_.openDoor})}));
 
   const std::vector<engine::ObjectPtr> views = {
       v_.main,           v_.table,        v_.paper1,         v_.paper2,         v_.stampedPaper,
@@ -90,40 +82,16 @@ void Level2::build() {
       v_.desk,           v_.lockedDrawer, v_.openDrawer,     v_.drawerStampTaken, v_.calculator,
       v_.door,           v_.openDoor};
   // clang-format on
-  const auto& paperCloseUp = bag().closeUp("paper");
   std::vector<engine::ObjectPtr> members = views;
-  members.insert(members.end(), {paperCloseUp, lock1, lock1_.ok, lock2, lock2_.ok});
-  hideAllList(members);
+  members.push_back(paperCloseUp);
+  hideAllList(members, {{counted(Counter::check), repoint(door_, v_.openDoor)}});
 
-  for (const auto& view : views) put(view);
-  put(lock1);
-  put(lock1_.ok);
-  put(lock2);
-  put(lock2_.ok);
+  put(views);
+  put(lock1_);
+  put(lock2_);
   put(numPadGroup);
   put(paperCloseUp);
   putNavigationKeys();
-}
-
-void Level2::afterHideAll() {
-  if (g.check > 0) door_.view = v_.openDoor;
-}
-
-// The stamp pad inks the stamp: select the pad, then the stamp (other items may come between).
-bool Level2::itemRule(room::Item& item) {
-  if (item.name == "stampPad") {
-    const bool wasSelected = item.selected;
-    itemTap(item);
-    inked_ = !wasSelected;
-    return true;
-  }
-  if (item.name == "stamp") {
-    const bool wasSelected = item.selected;
-    itemTap(item);
-    if (!wasSelected && inked_) bag().item("stampPad").icon->visible = false;
-    return true;
-  }
-  return false;
 }
 
 }  // namespace level2

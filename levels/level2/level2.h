@@ -14,11 +14,9 @@ class Level2 : public room::Room {
   void setUp() override { inked_ = false; }
   std::unique_ptr<room::Briefcase> getBriefcase() override { return level2art::getBriefcase(app); }
   void build() override;
-  void afterHideAll() override;
-  bool itemRule(room::Item& item) override;
 
   level2art::Views v_;
-  level2art::Lock lock1_, lock2_;
+  room::LockOverlay lock1_, lock2_;
   room::Location secondPaper_, chair_, corner_, drawer_, door_;
   // The stamp pad was selected after it was last deselected by its own tap.
   bool inked_ = false;

@@ -31,26 +31,24 @@ Views getViews(shell::App& app) {
           folder.view(app, "17-door-open.jpg")};
 }
 
-Lock getPuzzle1ForScreen(shell::App& app) {
+room::LockOverlay getPuzzle1ForScreen(shell::App& app) {
   auto lock = std::make_unique<room::CombinationLock>(app, "level02puzzle1Completed");
   lock->addBackground(app.globals._hW, app.globals._hH);
   lock->addColourCell("colorRect1", 310, 150);
   lock->addTextCell("text1", 180, 150, 35, {"Summer", "Winter", "Autumn", "Spring"},
                     room::kCellGreen);
   lock->addLabel("Posted In:           Missing Sign", 250, 90, 18);
-  // green, "Summer"
-  lock->solveWith({2, 1});
-  return {std::move(lock), room::makeOkButton(app, 230)};
+  lock->solveWith({"green", "Summer"});
+  return {std::move(lock), room::makeOkButton(app, 230), nullptr};
 }
 
-Lock getPuzzle2ForScreen(shell::App& app) {
+room::LockOverlay getPuzzle2ForScreen(shell::App& app) {
   auto lock = std::make_unique<room::CombinationLock>(app, "level02puzzle2Completed");
   lock->addBackground(app.globals._hW, app.globals._hH);
   lock->addTextCell("text1", 210, 130, 35, room::kDigits, room::kCellGreen);
   lock->addTextCell("text2", 250, 130, 35, room::kDigits, room::kCellGreen);
-  // 4, 5
-  lock->solveWith({5, 6});
-  return {std::move(lock), room::makeOkButton(app, 225)};
+  lock->solveWith({"4", "5"});
+  return {std::move(lock), room::makeOkButton(app, 225), nullptr};
 }
 
 }  // namespace level2art

@@ -20,13 +20,9 @@ struct Views {
 };
 Views getViews(shell::App& app);
 
-struct Lock {
-  std::unique_ptr<room::CombinationLock> lock;
-  PicturePtr ok;
-};
 // Where the letter was posted and which sign is missing: a season and a colour.
-Lock getPuzzle1ForScreen(shell::App& app);
+room::LockOverlay getPuzzle1ForScreen(shell::App& app);
 // Two digits.
-Lock getPuzzle2ForScreen(shell::App& app);
+room::LockOverlay getPuzzle2ForScreen(shell::App& app);
 
 }  // namespace level2art

@@ -9,15 +9,11 @@ namespace level3 {
 class Level3 : public room::Room {
  public:
   explicit Level3(shell::App& app) : Room(app, 3) {}
-  room::PicturePtr mainRoomView() const override { return main_.view; }
 
  private:
-  void setUp() override { g.check2 = 0; }
+  void setUp() override { reset(room::Counter::check2); }
   std::unique_ptr<room::Briefcase> getBriefcase() override { return level3art::getBriefcase(app); }
   void build() override;
-  void afterHideAll() override;
-  // The safe's keypad counts in check2, the door's in check.
-  room::Effect countIn(bool safe);
 
   level3art::Views v_;
   room::Location main_, jug_, flask_, safe_, door_;

@@ -1,6 +1,9 @@
 // The pieces rooms are made of: combination locks, the keypad and the briefcase.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "game_fixture.h"
 #include "room/briefcase.h"
 #include "room/lock.h"
@@ -74,7 +77,7 @@ TEST_F(Pieces, TheSolvedFlagFollowsTheCellsAfterEveryTap) {
   room::CombinationLock lock(app_, "level02puzzle1Completed");
   lock.addColourCell("colorRect1", 310, 150);
   lock.addTextCell("text1", 180, 150, 35, {"Summer", "Winter", "Autumn", "Spring"});
-  lock.solveWith({2, 1});
+  lock.solveWith({"green", "Summer"});
   tapCell(lock, "colorRect1");
   EXPECT_FALSE(flag("level02puzzle1Completed"));
   tapCell(lock, "text1");
@@ -87,7 +90,7 @@ TEST_F(Pieces, TheSolvedFlagFollowsTheCellsAfterEveryTap) {
 
 TEST_F(Pieces, AnUnorderedPairTakesEitherOrderButNotTheSameTwice) {
   struct Case {
-    int a, b;
+    int a, b;  // taps from "*": 2 is "Africa", 4 "Oceania"
     bool solved;
   };
   const Case cases[] = {{2, 4, true}, {4, 2, true}, {2, 2, false}, {4, 4, false}, {1, 3, false}};
@@ -95,7 +98,7 @@ TEST_F(Pieces, AnUnorderedPairTakesEitherOrderButNotTheSameTwice) {
     room::CombinationLock lock(app_, "level05puzzle1Completed");
     lock.addTextCell("text1", 0, 0, 30, {"Asia", "Africa", "Europe", "Oceania"});
     lock.addTextCell("text2", 0, 0, 30, {"Asia", "Africa", "Europe", "Oceania"});
-    lock.solveWithPair(2, 4);
+    lock.solveWithPair("Africa", "Oceania");
     tapCell(lock, "text1", c.a);
     tapCell(lock, "text2", c.b);
     EXPECT_EQ(flag("level05puzzle1Completed"), c.solved) << c.a << "," << c.b;
@@ -131,7 +134,7 @@ class KeypadTest : public GameFixture {
                : k == 'E' ? p->Type == "enter"
                           : p->ID == std::string(1, k);
       });
-      touch(key->x, key->y);
+      touch(pad->x + key->x, key->y);
     }
   }
   void touch(float x, float y) {
@@ -197,6 +200,9 @@ TEST_F(KeypadTest, WrongCodesEmptyTheDisplayAndLongInputNeverMatches) {
   EXPECT_FALSE(exitView->visible);
   press("12345678901234567890");
   EXPECT_EQ(pad->display->text.size(), 20u) << "no length limit";
+  EXPECT_EQ(pad->display->drawn(), "01234567890")
+      << "the last digits typed, as many as the glass holds";
+  EXPECT_LE(pad->display->extent().width, 240);
   EXPECT_EQ(reachedBelow, 0) << "digit and enter keys take their touches";
 }
 
@@ -251,4 +257,105 @@ TEST_F(BriefcaseTest, TheButtonSlidesWithOvershootAndTurnsRoundMidWay) {
   wait(400);
   EXPECT_EQ(bag.group->y, 0);
   EXPECT_LT(midway, 0);
+}
+
+// A solution names what each cell shows; the lock keeps positions and compares them.
+TEST_F(Pieces, SolutionsAreDeclaredByWhatTheCellsShow) {
+  struct Case {
+    const char* value;
+    int taps;  // from the cell's start to that value
+  };
+  const Case pictures[] = {{"cat", 1}, {"lion", 4}, {"no picture", 0}};
+  for (const auto& c : pictures) {
+    room::CombinationLock lock(app_, "level01puzzle1Completed");
+    lock.addPictureCell("colorRect1", 0, 0,
+                        {"assets/level1/cat.jpg", "assets/level1/dog.jpg", "assets/level1/fish.jpg",
+                         "assets/level1/lion.jpg"});
+    lock.solveWith({c.value});
+    tapCell(lock, "colorRect1", c.taps + 5);  // a whole round and on
+    EXPECT_TRUE(flag("level01puzzle1Completed")) << c.value;
+  }
+  const Case colours[] = {{"black", 0}, {"green", 1}, {"cyan", 4}};
+  for (const auto& c : colours) {
+    room::CombinationLock lock(app_, "level02puzzle1Completed");
+    lock.addColourCell("colorRect1", 0, 0);
+    lock.addColourWordCell("text1", 0, 0, "Honda");
+    lock.addTextCell("text2", 0, 0, 35, room::kLetters);
+    lock.addTextCell("text3", 0, 0, 35, room::kDigits);
+    lock.solveWith({c.value, "steel blue", "U", "4"});
+    tapCell(lock, "colorRect1", c.taps);
+    tapCell(lock, "text1", 4);
+    tapCell(lock, "text2", 21);
+    tapCell(lock, "text3", 4);
+    EXPECT_FALSE(flag("level02puzzle1Completed")) << "\"4\" is the fifth digit";
+    tapCell(lock, "text3");
+    EXPECT_TRUE(flag("level02puzzle1Completed")) << c.value;
+  }
+}
+
+TEST_F(Pieces, ASolutionACellCannotShowIsRefused) {
+  room::CombinationLock lock(app_, "level02puzzle1Completed");
+  lock.addColourCell("colorRect1", 0, 0);
+  lock.addTextCell("text1", 0, 0, 35, {"Summer", "Winter"});
+  EXPECT_THROW(lock.solveWith({"green", "Spring"}), std::invalid_argument);
+  EXPECT_THROW(lock.solveWith({"Summer", "green"}), std::invalid_argument) << "cells in order";
+  EXPECT_THROW(lock.solveWith({"green"}), std::invalid_argument) << "one value per cell";
+  EXPECT_THROW(lock.solveWith({"*", "Summer"}), std::invalid_argument) << "no cell stays unset";
+  room::CombinationLock pair(app_, "level05puzzle2Completed");
+  pair.addTextCell("text1", 0, 0, 30, {"Asia", "Africa"});
+  pair.addTextCell("text2", 0, 0, 30, {"Africa", "Asia"});
+  EXPECT_THROW(pair.solveWithPair("Asia", "Africa"), std::invalid_argument)
+      << "either order needs one list";
+}
+
+TEST_F(Pieces, PictureCluesShowWithinTheLockAboveItsCellsAndTakeNoTouches) {
+  room::CombinationLock lock(app_, "level10puzzle2Completed");
+  lock.addTextCell("text1", 205, 150, 35, room::kDigits);
+  auto flower = app_.engine.newPicture("assets/1.png", 50, 50);
+  flower->visible = false;
+  lock.addPictureClue(flower, 205, 100);
+  EXPECT_TRUE(flower->visible);
+  EXPECT_EQ(flower->parent(), lock.group.get());
+  EXPECT_EQ(lock.group->children().back(), flower);
+  EXPECT_FALSE(flower->onTouch || flower->onTap);
+  EXPECT_FALSE(flower->visibleOnScreen()) << "hidden with its lock";
+}
+
+TEST_F(KeypadTest, TheClearKeyStopsItsOwnSlideOnly) {
+  pad->x = 680;
+  auto other = room::getNumPad(app_, "*", "27");
+  root->insert(other);
+  room::slideIn(app_, pad);
+  wait(250);
+  ASSERT_LT(pad->x, 200);
+  room::slideIn(app_, other);  // a fresh keypad slid in by the same touch goes on sliding
+  press("C");
+  EXPECT_EQ(pad->x, 680);
+  wait(400);
+  EXPECT_EQ(pad->x, 680) << "parked for good, not brought back by its slide";
+  EXPECT_EQ(other->x, 0);
+  EXPECT_EQ(app_.stash.transitionStash.count("MVN"), 1u);
+}
+
+// A colour-blind player tells the colours apart by their marks: one shape each, none for black.
+TEST_F(Pieces, ColourCellsMarkEachColourButBlackWithAShapeOfItsOwn) {
+  room::CombinationLock lock(app_, "level02puzzle1Completed");
+  auto& cell = lock.addColourCell("colorRect1", 310, 150);
+  ASSERT_EQ(cell.marks.size(), 4u);
+  const char* want[] = {"0000", "1000", "0100", "0010", "0001", "0000"};  // from black, per tap
+  for (int taps = 0; taps < 6; ++taps) {
+    std::string shown;
+    for (const auto& m : cell.marks) shown += m->visible ? '1' : '0';
+    EXPECT_EQ(shown, want[taps]) << taps << " taps";
+    tapCell(lock, "colorRect1");
+  }
+  for (const auto& m : cell.marks) {
+    EXPECT_FALSE(m->onTouch || m->onTap) << "a tap on a mark reaches its cell";
+    EXPECT_EQ(m->x, 310);
+    EXPECT_LT(m->width, cell.square->width);
+  }
+  std::set<std::tuple<float, float, float, float>> shapes;
+  for (const auto& m : cell.marks)
+    shapes.insert({m->width, m->height, m->cornerRadius, m->rotation});
+  EXPECT_EQ(shapes.size(), 4u) << "no two colours share a shape";
 }
