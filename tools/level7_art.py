@@ -80,6 +80,14 @@ def shade(points, op=0.45, sd=3):
     return poly(points, "#040506", opacity=op, filter=blur(sd))
 
 
+def cast(body, x, y, s=1.0, angle=0.0, sd=0.6):
+    """A small object drawn about its own origin, put at (x, y) with its soft shadow behind it."""
+    def at(dx, dy):
+        return f"translate({num(x + dx)} {num(y + dy)}) rotate({num(angle)}) scale({num(s)})"
+
+    return [g(body, transform=at(0.8 * sd / 0.6, 1.2 * sd / 0.6), opacity=0.35, filter=blur(sd)), g(body, transform=at(0, 0))]
+
+
 def bolt_head(x, y, r, fill="url(#chromeHub)"):
     """A hexagonal bolt head seen face on."""
     ptz = [(x + r * math.cos(math.radians(30 + 60 * i)), y + r * math.sin(math.radians(30 + 60 * i))) for i in range(6)]
@@ -201,9 +209,7 @@ def wrench(x, y, length, angle, w=5.0):
                   (-length / 2 - w * 1.4, w * 0.45)], "#1a1d20"),
             circ(length / 2, 0, w * 0.5, "#1a1d20", opacity=0.7),
             line(-length / 2 + w, -w * 0.15, length / 2 - w, -w * 0.15, "#ffffff", w * 0.18, opacity=0.55)]
-    return [g(body, transform=f"translate({num(x + 1)} {num(y + 1.5)}) rotate({num(angle)})", opacity=0.35,
-              filter=blur(w * 0.3)),
-            g(body, transform=f"translate({num(x)} {num(y)}) rotate({num(angle)})")]
+    return cast(body, x, y, angle=angle, sd=w * 0.3)
 
 
 def bolts(x, y, s):
@@ -371,9 +377,7 @@ def key_shape(x, y, s=1.0, angle=0.0):
             # the tag
             line(2.6, 4.5, 7, 8, "#6a6e72", 0.5),
             box(5, 7, 12, 17, "url(#yellow)", rx=1.2), circ(8.5, 9, 0.8, "#6a6e72")]
-    return [g(body, transform=f"translate({num(x + 0.8)} {num(y + 1.2)}) rotate({num(angle)}) scale({num(s)})",
-              opacity=0.35, filter=blur(0.6)),
-            g(body, transform=f"translate({num(x)} {num(y)}) rotate({num(angle)}) scale({num(s)})")]
+    return cast(body, x, y, s, angle)
 
 
 def pegboard(key_there=True):
@@ -448,7 +452,7 @@ def closet(state="closed"):
 # and the motorcycle key.
 
 CUPBOARD = (425.0, 78.0, 515.0, 238.0)
-BIKE_KEY_HOOK = (496.0, 116.0)
+BIKE_KEY_HOOK = (500.0, 116.0)
 CHART = (429.0, 88.0, 475.0, 164.0)
 CHART_COLOURS = (("red", LOCK_RED), ("green", LOCK_GREEN), ("cyan", LOCK_CYAN), ("navy", LOCK_NAVY),
                  ("magenta", LOCK_MAGENTA))
@@ -475,9 +479,7 @@ def motorcycle_key(x, y, s=1.0, angle=0.0):
             path("M1.4 16 l-1 1 l1 1 l-1 1 l1 1 l-1 1 l1 1", stroke=CHROME_LO, stroke_width=0.4),
             line(-2, 3, -7, 9, "#6a6e72", 0.5),
             poly([(-7, 8), (-3, 12), (-6, 20), (-11, 17)], "url(#yellow)")]
-    return [g(body, transform=f"translate({num(x + 0.8)} {num(y + 1.2)}) rotate({num(angle)}) scale({num(s)})",
-              opacity=0.35, filter=blur(0.6)),
-            g(body, transform=f"translate({num(x)} {num(y)}) rotate({num(angle)}) scale({num(s)})")]
+    return cast(body, x, y, s, angle)
 
 
 def cupboard(state="barred"):
