@@ -38,7 +38,7 @@ RING_GREEN, RING_RED, RING_BLUE, RING_CYAN = "#12a03a", "#d8231f", "#2348d8", "#
 
 EYE = (240.0, 128.0)  # where the floor boards meet: the eye height of every view
 HORIZON = 238.0       # where the wall meets the floor
-LAMP = (282.0, 4.0)   # the one light: a billiard lamp over the game table
+LAMP = (282.0, -10.0)   # the one light: a billiard lamp over the game table
 
 DEFS = Defs()
 DEFS.linear("wall", [(0, BLUE_DEEP), (0.5, BLUE), (1, "#1c3058")], y1=-60, y2=HORIZON, user=True)
@@ -387,12 +387,12 @@ def boxer(cx, base, s):
             limb([p(0, 4.9), p(0, 3.2)], skin, 1.9 * s),                                # chest
             limb([p(-0.6, 3.0), p(0.6, 3.0)], trunks, 1.4 * s),                         # trunks
             limb([p(-0.5, 3.05), p(0.5, 3.05)], "#ffffff", 0.25 * s),
-            limb([p(-0.9, 4.9), p(-1.5, 4.0), p(-0.8, 5.0)], skin, 0.6 * s),           # arms folded up
-            limb([p(0.9, 4.9), p(1.6, 4.2), p(1.1, 5.4)], skin, 0.6 * s),
+            limb([p(-0.8, 4.8), p(-1.75, 3.9), p(-0.95, 5.1)], skin, 0.7 * s),         # arms up on guard
+            limb([p(0.8, 4.8), p(1.8, 4.1), p(1.15, 5.45)], skin, 0.7 * s),
             circ(*p(0, 5.9), 0.66 * s, skin),
             path(f"M{num(p(-0.62, 6.0)[0])} {num(p(-0.62, 6.0)[1])} a{num(0.64 * s)} {num(0.64 * s)} 0 0 1 "
                  f"{num(1.24 * s)} 0", "#241408"),
-            circ(*p(-0.78, 5.15), 0.55 * s, glove), circ(*p(1.12, 5.55), 0.58 * s, glove),
+            circ(*p(-0.9, 5.2), 0.6 * s, glove), circ(*p(1.18, 5.6), 0.62 * s, glove),
             circ(*p(-0.9, 5.3), 0.2 * s, "#ffffff", opacity=0.35), circ(*p(1.0, 5.7), 0.2 * s, "#ffffff", opacity=0.35)]
 
 
