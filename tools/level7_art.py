@@ -127,7 +127,7 @@ def block_wall():
 def room_shell():
     return [box(-300, -80, 900, HORIZON, "url(#wall)"), block_wall(),
             # a painted band at the foot of the wall, scuffed
-            box(-300, 200, 900, HORIZON, "#3a4a44", opacity=0.8), box(-300, 199, 900, 201, YEL, opacity=0.6),
+            box(-300, 200, 900, HORIZON, "#3a4a44", opacity=0.8), box(-300, 199, 900, 201, "#8a9a7a", opacity=0.6),
             box(-300, -80, 900, HORIZON, "url(#lightWash)"),
             box(-300, HORIZON, 900, 400, "url(#floor)"), floor_joints(),
             box(-300, HORIZON, 900, 400, "url(#floorLight)"),
@@ -311,8 +311,8 @@ def bike(fitted=False, turned=False):
     rx, ry = REAR
     o = [ell(252, 282, 104, 7, "#000", opacity=0.5, filter=blur(4))]
     # a paddock stand holding the rear up while its tyre is off
-    o += [poly([(rx - 16, 268), (rx + 18, 268), (rx + 22, 282), (rx - 20, 282)], "url(#yellow)"),
-          box(rx - 3, 254, rx + 3, 270, YEL_LO)]
+    o += [poly([(rx - 16, 268), (rx + 18, 268), (rx + 22, 282), (rx - 20, 282)], "url(#rust)"),
+          box(rx - 3, 254, rx + 3, 270, RUST_DEEP)]
     # the exhaust and the swing arm run on the far side of the rear wheel
     o += [path("M246 246 Q256 262 300 262 L352 258 L352 266 L300 270 Q250 270 240 248 Z", "url(#chrome)"),
           ell(352, 262, 3, 4.4, "#30363c"),
@@ -338,11 +338,10 @@ def bike(fitted=False, turned=False):
           path("M334 190 L356 184 L358 192 L342 200 Z", "url(#bike)"),
           circ(IGNITION[0], IGNITION[1], 3.2, "url(#chrome)"), circ(IGNITION[0], IGNITION[1], 2.2, "#1a1d20")]
     if turned:
-        # the motorcycle key in the ignition, turned, its yellow tag hanging
-        o += [g(box(-0.7, -7, 0.7, 0, "url(#chrome)"), box(-3, -12, 3, -6.5, "#1a1d20", rx=1.5),
-                transform=f"translate({num(IGNITION[0])} {num(IGNITION[1])}) rotate(60)"),
-              line(IGNITION[0] + 8, IGNITION[1] - 4, IGNITION[0] + 10, IGNITION[1] + 6, "#6a6e72", 0.5),
-              box(IGNITION[0] + 7, IGNITION[1] + 6, IGNITION[0] + 13, IGNITION[1] + 13, "url(#yellow)", rx=1)]
+        # the motorcycle key in the ignition, its blade in the lock and its head standing out
+        a, ks = 40.0, 0.55
+        o += motorcycle_key(IGNITION[0] + ks * 28 * math.sin(math.radians(a)),
+                            IGNITION[1] - ks * 28 * math.cos(math.radians(a)), ks, a)
     # headstock, handlebar, headlamp and the dashboard
     x0, y0, x1, y1 = DASH
     o += [line(198, 170, 232, 166, "#1e2226", 3), box(192, 166, 200, 172, RUBBER, rx=1.5),
@@ -389,11 +388,11 @@ def pegboard(key_there=True):
          box(x0, y0, x1, y0 + 1.2, "#e0c090", opacity=0.5)]
     # hammer, screwdriver and pliers hanging on their pegs
     o += [line(208, 112, 208, 150, WOOD, 3.2), box(202, 110, 214, 116, STEEL, rx=1),
-          box(222.2, 112, 225.8, 134, YEL, rx=1.2), box(223.4, 134, 224.6, 150, CHROME),
+          box(222.2, 112, 225.8, 134, "#b8281e", rx=1.2), box(223.4, 134, 224.6, 150, CHROME),
           path("M238 114 L236 150 M246 114 L248 150", stroke="#b8281e", stroke_width=2.6, stroke_linecap="round"),
           circ(242, 116, 2.2, CHROME_LO),
           # a tape measure and the hook with the key
-          circ(288, 124, 7, "url(#yellow)"), circ(288, 124, 3, "#1a1d20"),
+          circ(288, 124, 7, "url(#toolRed)"), circ(288, 124, 3, "#1a1d20"),
           line(KEY_HOOK[0], KEY_HOOK[1] - 2, KEY_HOOK[0], KEY_HOOK[1] + 1.5, "#30363c", 1.2),
           circ(KEY_HOOK[0], KEY_HOOK[1] - 2.5, 1, "#30363c")]
     if key_there:
