@@ -595,26 +595,28 @@ def view(cam, **state):
 # The paper from the locker and the darts' icon.
 
 def paper_closeup():
-    """The note in the locker: it points at the two boards, in the lock's order."""
+    """The note in the locker: it points at the two boards, in the lock's order. It keeps left
+    of x = 430, where the open briefcase stands while the paper is selected."""
     o = [box(-44, -32, 524, 352, "#0d1526"),
          box(-44, -32, 524, 352, "url(#lampWash)"),
-         poly([(26, 10), (470, -2), (484, 312), (16, 324)], "#000", opacity=0.5, filter=blur(6)),
-         poly([(20, 0), (462, -10), (474, 300), (10, 312)], "url(#paper)"),
-         line(240, -6, 243, 306, PAPER_SHADE, 1.6), line(15, 152, 468, 142, PAPER_SHADE, 1.2)]
+         poly([(20, 10), (424, 2), (432, 312), (12, 322)], "#000", opacity=0.5, filter=blur(6)),
+         poly([(14, 0), (416, -8), (424, 300), (6, 310)], "url(#paper)"),
+         line(214, -4, 217, 305, PAPER_SHADE, 1.6), line(10, 152, 420, 144, PAPER_SHADE, 1.2)]
     ink = "#1d2a5a"
     hand = "DejaVu Serif"
-    o += [text(240, 44, "Door lock:  Kings + Checkers", 24, ink, family=hand),
-          text(130, 96, "left number", 19, ink, family=hand, weight="normal"),
-          text(352, 96, "right number", 19, ink, family=hand, weight="normal"),
-          text(128, 128, "count the KINGS", 18, ink, family=hand),
-          text(130, 152, "on the chess board", 17, ink, family=hand, weight="normal"),
-          text(350, 128, "count the CHECKERS", 17, ink, family=hand),
-          text(352, 152, "on the checkers board", 17, ink, family=hand, weight="normal")]
+    left, right = 112, 316
+    o += [text(215, 42, "Door lock:  Kings + Checkers", 22, ink, family=hand),
+          path("M52 56 Q215 68 378 54", stroke=ink, stroke_width=1.4, opacity=0.5),
+          text(left, 96, "left number", 18, ink, family=hand, weight="normal"),
+          text(right, 96, "right number", 18, ink, family=hand, weight="normal"),
+          text(left, 128, "count the KINGS", 16, ink, family=hand),
+          text(left, 152, "on the chess board", 15, ink, family=hand, weight="normal"),
+          text(right, 128, "count the CHECKERS", 15, ink, family=hand),
+          text(right, 152, "on the checkers board", 15, ink, family=hand, weight="normal")]
     # a king and a checker drawn by the same pen, under their columns
-    o.append(g(piece("king", 130, 250, 80), transform="translate(130 250) scale(1.3 1) translate(-130 -250)"))
-    o += [ell(352, 236, 34, 15, "#8a1410"), box(318, 222, 386, 236, "#8a1410"), ell(352, 222, 34, 15, "#d8321e"),
-          ell(352, 222, 22, 9, "none", stroke="#ff8a60", stroke_width=2)]
-    o += [path("M60 60 Q240 72 420 58", stroke=ink, stroke_width=1.4, opacity=0.5)]
+    o.append(g(piece("king", left, 250, 80), transform=f"translate({left} 250) scale(1.3 1) translate({-left} -250)"))
+    o += [ell(right, 236, 34, 15, "#8a1410"), box(right - 34, 222, right + 34, 236, "#8a1410"),
+          ell(right, 222, 34, 15, "#d8321e"), ell(right, 222, 22, 9, "none", stroke="#ff8a60", stroke_width=2)]
     return document(o, DEFS)
 
 
