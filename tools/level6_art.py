@@ -38,7 +38,7 @@ RING_GREEN, RING_RED, RING_BLUE, RING_CYAN = "#12a03a", "#d8231f", "#2348d8", "#
 
 EYE = (240.0, 128.0)  # where the floor boards meet: the eye height of every view
 HORIZON = 238.0       # where the wall meets the floor
-LAMP = (282.0, -10.0)   # the one light: a billiard lamp over the game table
+LAMP = (282.0, -4.0)   # the one light: a billiard lamp over the game table
 
 DEFS = Defs()
 DEFS.linear("wall", [(0, BLUE_DEEP), (0.5, BLUE), (1, "#1c3058")], y1=-60, y2=HORIZON, user=True)
