@@ -26,11 +26,11 @@ from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabu
 # table; orange enamel for the things the player can use (the locker's lock, the darts' case,
 # the door's lock panel).
 
-BLUE_DEEP, BLUE, BLUE_LIT = "#14223f", "#233a66", "#33558e"
+BLUE_DEEP, BLUE = "#14223f", "#233a66"
 OAK_DEEP, OAK_DARK, OAK, OAK_LIT, OAK_HI = "#3a220f", "#5c3a1c", "#8a5a2c", "#b07a3e", "#d9a460"
 STEEL_LO, STEEL, STEEL_LIT, STEEL_HI = "#3b4650", "#5f6f7c", "#8496a4", "#b9c8d2"
 ORANGE_LO, ORANGE, ORANGE_HI = "#a8490f", "#f07a1a", "#ffc07a"
-PAPER, PAPER_SHADE, INK = "#f6efdc", "#ddd0ae", "#1d1a24"
+PAPER_SHADE, INK = "#ddd0ae", "#1d1a24"
 BAIZE = "#1f6a45"
 CREAM, NIGHT = "#efe3c4", "#151515"
 # The dartboard's scoring rings, in the colours of the bull's-eye lock's list.

@@ -27,14 +27,13 @@ from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabu
 # Palette: concrete grey walls and floor, rust on old steel and wood, a cold strip light with a
 # warm work lamp; safety yellow for the things the player can use.
 
-CON_DEEP, CON_DARK, CON, CON_LIT = "#2c2f33", "#45494e", "#6a6e72", "#8d9195"
 RUST_DEEP, RUST, RUST_LIT = "#5a2410", "#9a4318", "#c8683a"
 STEEL_LO, STEEL, STEEL_LIT, STEEL_HI = "#30363c", "#56606a", "#7f8a94", "#b8c2ca"
 YEL_LO, YEL, YEL_HI = "#a87a08", "#f2c12e", "#ffe38a"
 WOOD_DEEP, WOOD_DARK, WOOD, WOOD_LIT = "#2e1e12", "#4a3220", "#6e4e34", "#8e6c4c"
 RUBBER, RUBBER_LIT = "#17181a", "#3a3c40"
 CHROME_LO, CHROME, CHROME_HI = "#5c646c", "#c4ccd2", "#f4f8fa"
-PAPER, PAPER_SHADE, INK = "#f4eedc", "#d8ceb2", "#1b1b20"
+PAPER_SHADE, INK = "#d8ceb2", "#1b1b20"
 BIKE, BIKE_LIT, BIKE_DARK = "#2f4a3c", "#4f7a62", "#1a2a22"  # the motorcycle's own green
 # The lock's word colours, as the chart and the swatches show them.
 LOCK_RED, LOCK_GREEN, LOCK_CYAN, LOCK_NAVY, LOCK_MAGENTA = "#ff0000", "#00ff00", "#00ffff", "#3366cc", "#ff00ff"
@@ -50,7 +49,6 @@ DEFS.radial("lightWash", [(0, "#f4f8ff", 0.4), (0.35, "#dfe8f0", 0.16), (1, "#df
 DEFS.linear("floor", [(0, "#3a3c3e"), (0.45, "#5e6062"), (1, "#45474a")], y1=HORIZON, y2=380, user=True)
 DEFS.radial("floorLight", [(0, "#eef4ff", 0.28), (1, "#eef4ff", 0)], cx=250, cy=290, r=260, user=True, squash=0.3)
 DEFS.radial("vignette", [(0.5, "#08090b", 0), (1, "#08090b", 0.6)], cx=240, cy=160, r=390, user=True)
-DEFS.linear("steelV", [(0, STEEL_LIT), (1, STEEL)])
 DEFS.linear("steelH", [(0, STEEL_LIT), (0.6, STEEL), (1, STEEL_LO)], x2=1, y2=0)
 DEFS.linear("doorSteel", [(0, "#6f7a82"), (1, "#4a535a")], x2=1, y2=0)
 DEFS.linear("rust", [(0, RUST_LIT), (0.5, RUST), (1, RUST_DEEP)])
