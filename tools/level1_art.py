@@ -362,7 +362,9 @@ def lamp_halo():
 
 # --- the poster -------------------------------------------------------------------------------
 
-POSTER = (203.0, 136.0, 264.0, 184.0)
+POSTER = (203.0, 136.0, 264.0, 184.0)  # the poster as drawn
+# where it hangs: lower and to the right, so that the door view shows it clear of the home key
+POSTER_AT = Camera.about(51 / 61, (POSTER[0], POSTER[1]), (212.0, 152.0)).inverse()
 
 
 def poster():
@@ -796,7 +798,7 @@ def study(state):
     """The whole study in main-room coordinates. state: which objects have changed."""
     o = [wall(), lamp_wash(), wainscot(), floor(),
          brick_wall(state.get("brick", "in")),
-         painting(), wall_screen(state.get("screen_tiles", True)), poster(),
+         painting(), wall_screen(state.get("screen_tiles", True)), POSTER_AT.place(poster()),
          light_from_door() if state.get("door_open") else "", door(state.get("door_open", False)),
          keypad(), plant(), chest(state.get("open_drawer")), lamp(),
          bookcase(state.get("book", True)), lamp_halo()]
@@ -810,7 +812,7 @@ CAM = {
     "brick": Camera.about(6, (360, 86), (250, 175)),
     "bookcase": Camera.about(2.4, (461.5, 186), (278, 248)),
     "door": Camera.about(2, (318, 130), (250, 2)),
-    "poster": Camera.about(5.8, (233.5, 160), (240, 160)),
+    "poster": POSTER_AT.then(Camera.about(5.8, (233.5, 160), (240, 160))),
 }
 
 
