@@ -26,11 +26,11 @@ from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabu
 # table; orange enamel for the things the player can use (the locker's lock, the darts' case,
 # the door's lock panel).
 
-BLUE_DEEP, BLUE, BLUE_LIT = "#14223f", "#233a66", "#33558e"
+BLUE_DEEP, BLUE = "#14223f", "#233a66"
 OAK_DEEP, OAK_DARK, OAK, OAK_LIT, OAK_HI = "#3a220f", "#5c3a1c", "#8a5a2c", "#b07a3e", "#d9a460"
 STEEL_LO, STEEL, STEEL_LIT, STEEL_HI = "#3b4650", "#5f6f7c", "#8496a4", "#b9c8d2"
 ORANGE_LO, ORANGE, ORANGE_HI = "#a8490f", "#f07a1a", "#ffc07a"
-PAPER, PAPER_SHADE, INK = "#f6efdc", "#ddd0ae", "#1d1a24"
+PAPER_SHADE, INK = "#ddd0ae", "#1d1a24"
 BAIZE = "#1f6a45"
 CREAM, NIGHT = "#efe3c4", "#151515"
 # The dartboard's scoring rings, in the colours of the bull's-eye lock's list.
@@ -38,7 +38,7 @@ RING_GREEN, RING_RED, RING_BLUE, RING_CYAN = "#12a03a", "#d8231f", "#2348d8", "#
 
 EYE = (240.0, 128.0)  # where the floor boards meet: the eye height of every view
 HORIZON = 238.0       # where the wall meets the floor
-LAMP = (282.0, 4.0)   # the one light: a billiard lamp over the game table
+LAMP = (282.0, -4.0)   # the one light: a billiard lamp over the game table
 
 DEFS = Defs()
 DEFS.linear("wall", [(0, BLUE_DEEP), (0.5, BLUE), (1, "#1c3058")], y1=-60, y2=HORIZON, user=True)
@@ -387,12 +387,12 @@ def boxer(cx, base, s):
             limb([p(0, 4.9), p(0, 3.2)], skin, 1.9 * s),                                # chest
             limb([p(-0.6, 3.0), p(0.6, 3.0)], trunks, 1.4 * s),                         # trunks
             limb([p(-0.5, 3.05), p(0.5, 3.05)], "#ffffff", 0.25 * s),
-            limb([p(-0.9, 4.9), p(-1.5, 4.0), p(-0.8, 5.0)], skin, 0.6 * s),           # arms folded up
-            limb([p(0.9, 4.9), p(1.6, 4.2), p(1.1, 5.4)], skin, 0.6 * s),
+            limb([p(-0.8, 4.8), p(-1.75, 3.9), p(-0.95, 5.1)], skin, 0.7 * s),         # arms up on guard
+            limb([p(0.8, 4.8), p(1.8, 4.1), p(1.15, 5.45)], skin, 0.7 * s),
             circ(*p(0, 5.9), 0.66 * s, skin),
             path(f"M{num(p(-0.62, 6.0)[0])} {num(p(-0.62, 6.0)[1])} a{num(0.64 * s)} {num(0.64 * s)} 0 0 1 "
                  f"{num(1.24 * s)} 0", "#241408"),
-            circ(*p(-0.78, 5.15), 0.55 * s, glove), circ(*p(1.12, 5.55), 0.58 * s, glove),
+            circ(*p(-0.9, 5.2), 0.6 * s, glove), circ(*p(1.18, 5.6), 0.62 * s, glove),
             circ(*p(-0.9, 5.3), 0.2 * s, "#ffffff", opacity=0.35), circ(*p(1.0, 5.7), 0.2 * s, "#ffffff", opacity=0.35)]
 
 
@@ -595,26 +595,28 @@ def view(cam, **state):
 # The paper from the locker and the darts' icon.
 
 def paper_closeup():
-    """The note in the locker: it points at the two boards, in the lock's order."""
+    """The note in the locker: it points at the two boards, in the lock's order. It keeps left
+    of x = 430, where the open briefcase stands while the paper is selected."""
     o = [box(-44, -32, 524, 352, "#0d1526"),
          box(-44, -32, 524, 352, "url(#lampWash)"),
-         poly([(26, 10), (470, -2), (484, 312), (16, 324)], "#000", opacity=0.5, filter=blur(6)),
-         poly([(20, 0), (462, -10), (474, 300), (10, 312)], "url(#paper)"),
-         line(240, -6, 243, 306, PAPER_SHADE, 1.6), line(15, 152, 468, 142, PAPER_SHADE, 1.2)]
+         poly([(20, 10), (424, 2), (432, 312), (12, 322)], "#000", opacity=0.5, filter=blur(6)),
+         poly([(14, 0), (416, -8), (424, 300), (6, 310)], "url(#paper)"),
+         line(214, -4, 217, 305, PAPER_SHADE, 1.6), line(10, 152, 420, 144, PAPER_SHADE, 1.2)]
     ink = "#1d2a5a"
     hand = "DejaVu Serif"
-    o += [text(240, 44, "Door lock:  Kings + Checkers", 24, ink, family=hand),
-          text(130, 96, "left number", 19, ink, family=hand, weight="normal"),
-          text(352, 96, "right number", 19, ink, family=hand, weight="normal"),
-          text(128, 128, "count the KINGS", 18, ink, family=hand),
-          text(130, 152, "on the chess board", 17, ink, family=hand, weight="normal"),
-          text(350, 128, "count the CHECKERS", 17, ink, family=hand),
-          text(352, 152, "on the checkers board", 17, ink, family=hand, weight="normal")]
+    left, right = 112, 316
+    o += [text(215, 42, "Door lock:  Kings + Checkers", 22, ink, family=hand),
+          path("M52 56 Q215 68 378 54", stroke=ink, stroke_width=1.4, opacity=0.5),
+          text(left, 96, "left number", 18, ink, family=hand, weight="normal"),
+          text(right, 96, "right number", 18, ink, family=hand, weight="normal"),
+          text(left, 128, "count the KINGS", 16, ink, family=hand),
+          text(left, 152, "on the chess board", 15, ink, family=hand, weight="normal"),
+          text(right, 128, "count the CHECKERS", 15, ink, family=hand),
+          text(right, 152, "on the checkers board", 15, ink, family=hand, weight="normal")]
     # a king and a checker drawn by the same pen, under their columns
-    o.append(g(piece("king", 130, 250, 80), transform="translate(130 250) scale(1.3 1) translate(-130 -250)"))
-    o += [ell(352, 236, 34, 15, "#8a1410"), box(318, 222, 386, 236, "#8a1410"), ell(352, 222, 34, 15, "#d8321e"),
-          ell(352, 222, 22, 9, "none", stroke="#ff8a60", stroke_width=2)]
-    o += [path("M60 60 Q240 72 420 58", stroke=ink, stroke_width=1.4, opacity=0.5)]
+    o.append(g(piece("king", left, 250, 80), transform=f"translate({left} 250) scale(1.3 1) translate({-left} -250)"))
+    o += [ell(right, 236, 34, 15, "#8a1410"), box(right - 34, 222, right + 34, 236, "#8a1410"),
+          ell(right, 222, 34, 15, "#d8321e"), ell(right, 222, 22, 9, "none", stroke="#ff8a60", stroke_width=2)]
     return document(o, DEFS)
 
 

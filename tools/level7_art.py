@@ -27,14 +27,13 @@ from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabu
 # Palette: concrete grey walls and floor, rust on old steel and wood, a cold strip light with a
 # warm work lamp; safety yellow for the things the player can use.
 
-CON_DEEP, CON_DARK, CON, CON_LIT = "#2c2f33", "#45494e", "#6a6e72", "#8d9195"
 RUST_DEEP, RUST, RUST_LIT = "#5a2410", "#9a4318", "#c8683a"
 STEEL_LO, STEEL, STEEL_LIT, STEEL_HI = "#30363c", "#56606a", "#7f8a94", "#b8c2ca"
 YEL_LO, YEL, YEL_HI = "#a87a08", "#f2c12e", "#ffe38a"
 WOOD_DEEP, WOOD_DARK, WOOD, WOOD_LIT = "#2e1e12", "#4a3220", "#6e4e34", "#8e6c4c"
 RUBBER, RUBBER_LIT = "#17181a", "#3a3c40"
 CHROME_LO, CHROME, CHROME_HI = "#5c646c", "#c4ccd2", "#f4f8fa"
-PAPER, PAPER_SHADE, INK = "#f4eedc", "#d8ceb2", "#1b1b20"
+PAPER_SHADE, INK = "#d8ceb2", "#1b1b20"
 BIKE, BIKE_LIT, BIKE_DARK = "#2f4a3c", "#4f7a62", "#1a2a22"  # the motorcycle's own green
 # The lock's word colours, as the chart and the swatches show them.
 LOCK_RED, LOCK_GREEN, LOCK_CYAN, LOCK_NAVY, LOCK_MAGENTA = "#ff0000", "#00ff00", "#00ffff", "#3366cc", "#ff00ff"
@@ -50,7 +49,6 @@ DEFS.radial("lightWash", [(0, "#f4f8ff", 0.4), (0.35, "#dfe8f0", 0.16), (1, "#df
 DEFS.linear("floor", [(0, "#3a3c3e"), (0.45, "#5e6062"), (1, "#45474a")], y1=HORIZON, y2=380, user=True)
 DEFS.radial("floorLight", [(0, "#eef4ff", 0.28), (1, "#eef4ff", 0)], cx=250, cy=290, r=260, user=True, squash=0.3)
 DEFS.radial("vignette", [(0.5, "#08090b", 0), (1, "#08090b", 0.6)], cx=240, cy=160, r=390, user=True)
-DEFS.linear("steelV", [(0, STEEL_LIT), (1, STEEL)])
 DEFS.linear("steelH", [(0, STEEL_LIT), (0.6, STEEL), (1, STEEL_LO)], x2=1, y2=0)
 DEFS.linear("doorSteel", [(0, "#6f7a82"), (1, "#4a535a")], x2=1, y2=0)
 DEFS.linear("rust", [(0, RUST_LIT), (0.5, RUST), (1, RUST_DEEP)])
@@ -78,6 +76,14 @@ def toward_eye(x, y, k):
 def shade(points, op=0.45, sd=3):
     """A soft drop shadow under a shape."""
     return poly(points, "#040506", opacity=op, filter=blur(sd))
+
+
+def cast(body, x, y, s=1.0, angle=0.0, sd=0.6):
+    """A small object drawn about its own origin, put at (x, y) with its soft shadow behind it."""
+    def at(dx, dy):
+        return f"translate({num(x + dx)} {num(y + dy)}) rotate({num(angle)}) scale({num(s)})"
+
+    return [g(body, transform=at(0.8 * sd / 0.6, 1.2 * sd / 0.6), opacity=0.35, filter=blur(sd)), g(body, transform=at(0, 0))]
 
 
 def bolt_head(x, y, r, fill="url(#chromeHub)"):
@@ -119,7 +125,7 @@ def block_wall():
 def room_shell():
     return [box(-300, -80, 900, HORIZON, "url(#wall)"), block_wall(),
             # a painted band at the foot of the wall, scuffed
-            box(-300, 200, 900, HORIZON, "#3a4a44", opacity=0.8), box(-300, 199, 900, 201, YEL, opacity=0.6),
+            box(-300, 200, 900, HORIZON, "#3a4a44", opacity=0.8), box(-300, 199, 900, 201, "#8a9a7a", opacity=0.6),
             box(-300, -80, 900, HORIZON, "url(#lightWash)"),
             box(-300, HORIZON, 900, 400, "url(#floor)"), floor_joints(),
             box(-300, HORIZON, 900, 400, "url(#floorLight)"),
@@ -201,9 +207,7 @@ def wrench(x, y, length, angle, w=5.0):
                   (-length / 2 - w * 1.4, w * 0.45)], "#1a1d20"),
             circ(length / 2, 0, w * 0.5, "#1a1d20", opacity=0.7),
             line(-length / 2 + w, -w * 0.15, length / 2 - w, -w * 0.15, "#ffffff", w * 0.18, opacity=0.55)]
-    return [g(body, transform=f"translate({num(x + 1)} {num(y + 1.5)}) rotate({num(angle)})", opacity=0.35,
-              filter=blur(w * 0.3)),
-            g(body, transform=f"translate({num(x)} {num(y)}) rotate({num(angle)})")]
+    return cast(body, x, y, angle=angle, sd=w * 0.3)
 
 
 def bolts(x, y, s):
@@ -305,8 +309,8 @@ def bike(fitted=False, turned=False):
     rx, ry = REAR
     o = [ell(252, 282, 104, 7, "#000", opacity=0.5, filter=blur(4))]
     # a paddock stand holding the rear up while its tyre is off
-    o += [poly([(rx - 16, 268), (rx + 18, 268), (rx + 22, 282), (rx - 20, 282)], "url(#yellow)"),
-          box(rx - 3, 254, rx + 3, 270, YEL_LO)]
+    o += [poly([(rx - 16, 268), (rx + 18, 268), (rx + 22, 282), (rx - 20, 282)], "url(#rust)"),
+          box(rx - 3, 254, rx + 3, 270, RUST_DEEP)]
     # the exhaust and the swing arm run on the far side of the rear wheel
     o += [path("M246 246 Q256 262 300 262 L352 258 L352 266 L300 270 Q250 270 240 248 Z", "url(#chrome)"),
           ell(352, 262, 3, 4.4, "#30363c"),
@@ -332,11 +336,10 @@ def bike(fitted=False, turned=False):
           path("M334 190 L356 184 L358 192 L342 200 Z", "url(#bike)"),
           circ(IGNITION[0], IGNITION[1], 3.2, "url(#chrome)"), circ(IGNITION[0], IGNITION[1], 2.2, "#1a1d20")]
     if turned:
-        # the motorcycle key in the ignition, turned, its yellow tag hanging
-        o += [g(box(-0.7, -7, 0.7, 0, "url(#chrome)"), box(-3, -12, 3, -6.5, "#1a1d20", rx=1.5),
-                transform=f"translate({num(IGNITION[0])} {num(IGNITION[1])}) rotate(60)"),
-              line(IGNITION[0] + 8, IGNITION[1] - 4, IGNITION[0] + 10, IGNITION[1] + 6, "#6a6e72", 0.5),
-              box(IGNITION[0] + 7, IGNITION[1] + 6, IGNITION[0] + 13, IGNITION[1] + 13, "url(#yellow)", rx=1)]
+        # the motorcycle key in the ignition, its blade in the lock and its head standing out
+        a, ks = 40.0, 0.55
+        o += motorcycle_key(IGNITION[0] + ks * 28 * math.sin(math.radians(a)),
+                            IGNITION[1] - ks * 28 * math.cos(math.radians(a)), ks, a)
     # headstock, handlebar, headlamp and the dashboard
     x0, y0, x1, y1 = DASH
     o += [line(198, 170, 232, 166, "#1e2226", 3), box(192, 166, 200, 172, RUBBER, rx=1.5),
@@ -371,9 +374,7 @@ def key_shape(x, y, s=1.0, angle=0.0):
             # the tag
             line(2.6, 4.5, 7, 8, "#6a6e72", 0.5),
             box(5, 7, 12, 17, "url(#yellow)", rx=1.2), circ(8.5, 9, 0.8, "#6a6e72")]
-    return [g(body, transform=f"translate({num(x + 0.8)} {num(y + 1.2)}) rotate({num(angle)}) scale({num(s)})",
-              opacity=0.35, filter=blur(0.6)),
-            g(body, transform=f"translate({num(x)} {num(y)}) rotate({num(angle)}) scale({num(s)})")]
+    return cast(body, x, y, s, angle)
 
 
 def pegboard(key_there=True):
@@ -385,11 +386,11 @@ def pegboard(key_there=True):
          box(x0, y0, x1, y0 + 1.2, "#e0c090", opacity=0.5)]
     # hammer, screwdriver and pliers hanging on their pegs
     o += [line(208, 112, 208, 150, WOOD, 3.2), box(202, 110, 214, 116, STEEL, rx=1),
-          box(222.2, 112, 225.8, 134, YEL, rx=1.2), box(223.4, 134, 224.6, 150, CHROME),
+          box(222.2, 112, 225.8, 134, "#b8281e", rx=1.2), box(223.4, 134, 224.6, 150, CHROME),
           path("M238 114 L236 150 M246 114 L248 150", stroke="#b8281e", stroke_width=2.6, stroke_linecap="round"),
           circ(242, 116, 2.2, CHROME_LO),
           # a tape measure and the hook with the key
-          circ(288, 124, 7, "url(#yellow)"), circ(288, 124, 3, "#1a1d20"),
+          circ(288, 124, 7, "url(#toolRed)"), circ(288, 124, 3, "#1a1d20"),
           line(KEY_HOOK[0], KEY_HOOK[1] - 2, KEY_HOOK[0], KEY_HOOK[1] + 1.5, "#30363c", 1.2),
           circ(KEY_HOOK[0], KEY_HOOK[1] - 2.5, 1, "#30363c")]
     if key_there:
@@ -448,7 +449,7 @@ def closet(state="closed"):
 # and the motorcycle key.
 
 CUPBOARD = (425.0, 78.0, 515.0, 238.0)
-BIKE_KEY_HOOK = (496.0, 116.0)
+BIKE_KEY_HOOK = (500.0, 116.0)
 CHART = (429.0, 88.0, 475.0, 164.0)
 CHART_COLOURS = (("red", LOCK_RED), ("green", LOCK_GREEN), ("cyan", LOCK_CYAN), ("navy", LOCK_NAVY),
                  ("magenta", LOCK_MAGENTA))
@@ -475,9 +476,7 @@ def motorcycle_key(x, y, s=1.0, angle=0.0):
             path("M1.4 16 l-1 1 l1 1 l-1 1 l1 1 l-1 1 l1 1", stroke=CHROME_LO, stroke_width=0.4),
             line(-2, 3, -7, 9, "#6a6e72", 0.5),
             poly([(-7, 8), (-3, 12), (-6, 20), (-11, 17)], "url(#yellow)")]
-    return [g(body, transform=f"translate({num(x + 0.8)} {num(y + 1.2)}) rotate({num(angle)}) scale({num(s)})",
-              opacity=0.35, filter=blur(0.6)),
-            g(body, transform=f"translate({num(x)} {num(y)}) rotate({num(angle)}) scale({num(s)})")]
+    return cast(body, x, y, s, angle)
 
 
 def cupboard(state="barred"):
