@@ -14,7 +14,9 @@ void Level7::build() {
   brands_ = level7art::getPuzzle1ForScreen(app);
   door_ = level7art::getDoorArt(app);
 
+  // The garage shows itself repaired once the tyre is on.
   mainLocation_ = {garage_.garage};
+  mainRoomLocation(mainLocation_);
   keyPlace_ = {key_.key};
   boxLocation_ = {box_.box};
   // The closet itself is no location: the garage always shows it shut first.

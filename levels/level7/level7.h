@@ -11,8 +11,6 @@ namespace level7 {
 class Level7 : public room::Room {
  public:
   explicit Level7(shell::App& app) : Room(app, 7) {}
-  // The garage shows itself repaired once the tyre is on.
-  room::PicturePtr mainRoomView() const override { return mainLocation_.view; }
 
  private:
   void setUp() override { reset(room::Counter::check2); }
