@@ -596,7 +596,8 @@ def view(cam, **state):
 
 def paper_closeup():
     """The note in the locker: it points at the two boards, in the lock's order. It keeps left
-    of x = 430, where the open briefcase stands while the paper is selected."""
+    of x = 430, where the open briefcase stands while the paper is selected, and its heading
+    clear of the home key."""
     o = [box(-44, -32, 524, 352, "#0d1526"),
          box(-44, -32, 524, 352, "url(#lampWash)"),
          poly([(20, 10), (424, 2), (432, 312), (12, 322)], "#000", opacity=0.5, filter=blur(6)),
@@ -605,8 +606,9 @@ def paper_closeup():
     ink = "#1d2a5a"
     hand = "DejaVu Serif"
     left, right = 112, 316
-    o += [text(215, 42, "Door lock:  Kings + Checkers", 22, ink, family=hand),
-          path("M52 56 Q215 68 378 54", stroke=ink, stroke_width=1.4, opacity=0.5),
+    # The heading keeps right of x = 60, clear of the home key in the top left corner.
+    o += [text(240, 42, "Door lock:  Kings + Checkers", 20, ink, family=hand),
+          path("M84 56 Q240 68 396 54", stroke=ink, stroke_width=1.4, opacity=0.5),
           text(left, 96, "left number", 18, ink, family=hand, weight="normal"),
           text(right, 96, "right number", 18, ink, family=hand, weight="normal"),
           text(left, 128, "count the KINGS", 16, ink, family=hand),
