@@ -316,23 +316,21 @@ def box_small(state):
 
 
 def box_art(state):
-    """The box in the "box" view: closed with an amber keyhole, open with the paper, or emptied."""
+    """The box in the "box" view: closed with an amber keyhole, open with the paper, or emptied.
+    The front stays where it is; opening lifts the lid and shows the inside."""
     o = [rect(112, 96, 290, 220, "#000", 8, opacity=0.45, filter=blur(8))]
     if state == "closed":
-        o += [poly([(110, 110), (390, 110), (400, 140), (100, 140)], OAK_LIT),
-              rect(100, 140, 300, 160, OAK, 6), rect(100, 140, 300, 6, OAK_LIT),
-              rect(100, 196, 300, 10, OAK_DARK), rect(225, 150, 50, 64, "url(#amber)", 6),
-              circ(250, 172, 7, "#231407"), poly([(246, 176), (254, 176), (257, 200), (243, 200)], "#231407")]
-        return "".join(o)
-    o += [poly([(104, 20), (396, 20), (390, 104), (110, 104)], OAK_DARK),          # the lid, open
-          poly([(104, 20), (396, 20), (390, 30), (110, 30)], OAK_LIT),
-          rect(100, 104, 300, 196, OAK, 6),
-          poly([(108, 110), (392, 110), (376, 170), (124, 170)], "#2a1a0e"),           # inside
-          rect(225, 216, 50, 50, "url(#amber)", 6)]
-    if state == "open":
-        o += [poly([(150, 118), (352, 114), (360, 164), (142, 168)], "url(#paper)"),
-              line(170, 134, 330, 131, "#8a7450", 2), line(170, 146, 300, 144, "#8a7450", 2),
-              line(170, 156, 320, 154, "#8a7450", 2)]
+        o.append(poly([(110, 110), (390, 110), (400, 140), (100, 140)], OAK_LIT))
+    else:
+        o += [poly([(110, 110), (390, 110), (396, 24), (104, 24)], OAK_DARK),          # the lid, raised
+              poly([(116, 104), (384, 104), (388, 32), (112, 32)], "#4a301a"),
+              poly([(110, 110), (390, 110), (400, 140), (100, 140)], "#1c1109")]          # the inside
+        if state == "open":
+            o += [poly([(150, 118), (352, 114), (362, 146), (140, 150)], "url(#paper)"),
+                  line(170, 126, 330, 123, "#8a7450", 2), line(168, 136, 300, 134, "#8a7450", 2)]
+    o += [rect(100, 140, 300, 160, OAK, 6), rect(100, 140, 300, 6, OAK_LIT),
+          rect(100, 196, 300, 10, OAK_DARK), rect(225, 150, 50, 64, "url(#amber)", 6),
+          circ(250, 172, 7, "#231407"), poly([(246, 176), (254, 176), (257, 200), (243, 200)], "#231407")]
     return "".join(o)
 
 
