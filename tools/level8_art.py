@@ -13,6 +13,7 @@ Usage: tools/level8_art.py [OUT_DIR]    (default: assets/level8 beside tools/)
 import sys
 
 from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabulary)
+from level9_art import DEFS as KITCHEN_DEFS, key_art  # the locker holds the kitchen's key: one drawing of it
 
 # ---------------------------------------------------------------------------------------------
 # Palette: sage-green study, dark oak, a desk lamp's warm light from the left; amber for what
@@ -46,6 +47,7 @@ DEFS.linear("paper", [(0, "#fbf3de"), (1, "#e6d6ae")], x2=1)
 DEFS.linear("sea", [(0, "#a9cbd2"), (1, "#86b0bb")])
 DEFS.linear("can", [(0, "#c8d6d8"), (0.35, "#f4fbfb"), (1, "#6c7c7e")], x2=1, y2=0)
 DEFS.linear("hall", [(0, "#fff4d8"), (1, "#f2c97c")])
+DEFS.add("brass", KITCHEN_DEFS.items["brass"])
 DEFS.radial("desk", [(0, "#4d3520"), (0.7, "#33210f"), (1, "#1c1208")], cx=240, cy=150, r=360, user=True)
 
 # ---------------------------------------------------------------------------------------------
@@ -169,17 +171,6 @@ def locker(state):
         o.append(key_art(200, 88, 1.0, 90))
         o.append(spray_art(285, 200, 0.9))
     return "".join(o)
-
-
-def key_art(x, y, s, angle=0):
-    """The brass key: ring at (x, y), blade along the angle (degrees, 0 = to the right)."""
-    body = [circ(0, 0, 14, "none", stroke="url(#amber)", stroke_width=7),
-            circ(0, 0, 14, "none", stroke=AMBER_LO, stroke_width=1),
-            rect(12, -4.5, 62, 9, "url(#amber)", 2),
-            rect(52, 4, 8, 12, AMBER, 1), rect(64, 4, 8, 16, AMBER, 1),
-            rect(14, -4.5, 58, 2, AMBER_HI, 1, opacity=0.8)]
-    return g(g(body, transform=f"rotate({num(angle)})"), transform=f"translate({num(x)} {num(y)}) scale({num(s)})",
-             filter=None)
 
 
 def spray_art(cx, bottom, s):

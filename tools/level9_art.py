@@ -127,8 +127,8 @@ def table():
          rect(180, 262, 12, 80, WOOD_DARK, 3), rect(308, 262, 12, 80, WOOD_DARK, 3),
          rect(240, 268, 20, 70, WOOD, 3),
          ell(250, 246, 150, 34, WOOD_DARK), ell(250, 240, 150, 34, "url(#wood)"),
-         path("M130 232 Q250 200 370 232 L380 262 Q250 286 120 262 Z", "#fbf6e8", opacity=0.9),
-         path("M130 232 Q250 200 370 232", stroke=TILE_BLUE, stroke_width=3),
+         ell(250, 240, 120, 26, "#fbf6e8"), ell(250, 240, 120, 26, "none", stroke=TILE_BLUE, stroke_width=3),
+         ell(250, 240, 108, 21, "none", stroke=TILE_BLUE, stroke_width=1, stroke_dasharray="4 4"),
          ell(250, 230, 42, 12, "#000", opacity=0.2, filter=blur(3)),
          path("M206 222 q44 30 88 0 z", TILE_BLUE), ell(250, 222, 44, 8, TILE_DARK)]
     for x, y in ((232, 214), (252, 210), (270, 216), (244, 220), (262, 222)):
