@@ -307,10 +307,11 @@ def chest1(open_, knob_inside):
 
 def knob_art(cx, cy, s):
     """The dresser's brass knob, seen from above at an angle: a round head on a short neck."""
-    o = [ell(4, 18, 24, 7, "#000", opacity=0.35, filter=blur(3)),
-         rect(-7, 0, 14, 16, BRASS_LO, 3),
-         circ(0, -4, 20, "url(#knob)"), circ(0, -4, 20, "none", stroke=BRASS_LO, stroke_width=1.5),
-         ell(-6, -11, 7, 4, "#fff8d0", opacity=0.7)]
+    o = [ell(4, 24, 24, 6, "#000", opacity=0.35, filter=blur(3)),
+         ell(0, 20, 14, 5, BRASS_LO), ell(0, 18, 14, 5, "url(#brass)"),
+         rect(-6, 2, 12, 16, "url(#brass)", 2), rect(-6, 2, 12, 16, "none", 2, stroke=BRASS_LO, stroke_width=1),
+         circ(0, -6, 18, "url(#knob)"), circ(0, -6, 18, "none", stroke=BRASS_LO, stroke_width=1.5),
+         ell(-6, -13, 6, 3.5, "#fff8d0", opacity=0.7)]
     return g(o, transform=f"translate({num(cx)} {num(cy)}) scale({num(s)})")
 
 
@@ -324,7 +325,7 @@ def dresser(knob, open_, remote_inside):
     if not open_:
         o += [rect(124, 104, 230, 140, WOOD, 3), rect(124, 104, 230, 5, WOOD_LIT, 2)]
         if knob:
-            o.append(knob_art(239, 178, 0.62))
+            o.append(circ(239, 174, 10, "url(#knob)"))  # fitted, it looks like its neighbours
         else:
             o += [circ(239, 174, 4, WOOD_DEEP), circ(239, 174, 9, "none", stroke=WOOD_DARK, stroke_width=2)]
         return "".join(o)
@@ -332,7 +333,7 @@ def dresser(knob, open_, remote_inside):
           poly([(110, 150), (368, 150), (392, 232), (86, 232)], "#3a2414"),
           poly([(122, 158), (356, 158), (376, 228), (102, 228)], "#5a3a20"),
           rect(86, 232, 306, 40, WOOD, 3), rect(86, 232, 306, 4, WOOD_LIT, 2),
-          knob_art(239, 250, 0.62),
+          circ(239, 252, 10, "url(#knob)"),
           rect(300, 176, 46, 38, "#d8c8a0", 3)]  # a box of tissues
     if remote_inside:
         o.append(remote_art(228, 200, 1.0, -12))
@@ -423,7 +424,7 @@ def pictures():
     yield "17-Door-open", view("door", {"door": "open"})
     yield "Flower", icon(flower(25, 27, 1.3), 50)
     yield "Ball", icon(ball(25, 24, 1.0), 50)
-    yield "Knob", icon(knob_art(20, 22, 0.7))
+    yield "Knob", icon(knob_art(20, 19, 0.72))
     yield "Remote", icon(remote_art(20, 20, 0.3, -45))
 
 
