@@ -293,11 +293,15 @@ def sofa(cushion, box_state):
     if box_state:
         o.append(box_small(box_state))
     if cushion:
+        # one long seat cushion: a lit top, a rounded front with piping, two buttons
         o += [rect(158, 150, 314, 96, "#000", 18, opacity=0.3, filter=blur(4)),
-              rect(150, 140, 320, 96, SOFA_LIT, 22), rect(150, 140, 320, 96, "url(#sofa)", 22, opacity=0.5),
-              path("M310 150 v80", stroke=SOFA_DARK, stroke_width=2, opacity=0.6)]
+              rect(150, 140, 320, 96, SOFA, 22),
+              rect(154, 142, 312, 40, SOFA_LIT, 18),
+              path("M160 190 Q310 204 460 190", stroke=SOFA_DARK, stroke_width=3, opacity=0.7),
+              path("M160 186 Q310 200 460 186", stroke="#c06a68", stroke_width=1.5, opacity=0.6),
+              ell(250, 158, 60, 8, "#fff", opacity=0.08)]
         for x in (230, 390):
-            o.append(circ(x, 188, 4, SOFA_DARK))
+            o += [circ(x, 166, 4.5, SOFA_DARK), circ(x - 1, 165, 1.5, "#c06a68")]
     return "".join(o)
 
 
