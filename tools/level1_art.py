@@ -209,19 +209,21 @@ def lamp_wash():
 LOCK_GREEN = "#7cf08a"  # the letter lock's green: the screen is where the locks are
 
 
-def screen_lock_face():
-    """What the wall screen shows from across the room: the symbol lock waiting, its six tiles
-    and its OK button exactly where the lock's cells and button come up in the screen view."""
+def screen_lock_face(tiles):
+    """The wall screen's lit glass. From across the room (tiles) it shows the symbol lock waiting,
+    its six tiles and its OK button exactly where the lock's cells and button come up in the screen
+    view; there the locks themselves lie over the glass, so it shows only its glow and padlock."""
     cam = CAM["screen"]
     o = [rect(12, 146, 96, 72, "#0e2a22", opacity=0.9),
          rect(12, 146, 96, 72, "#7cf08a", opacity=0.05)]
-    for cx, cy in ((160, 70), (240, 70), (320, 70), (160, 150), (240, 150), (320, 150)):
+    for cx, cy in ((160, 70), (240, 70), (320, 70), (160, 150), (240, 150), (320, 150)) if tiles else ():
         x, y = cam.to_room(cx, cy)
         o.append(rect(x - 7.5, y - 7.5, 15, 15, "#0b1a16", stroke=LOCK_GREEN, stroke_width=0.8, stroke_opacity=0.8))
         o.append(text(x, y + 3.4, "?", 9.5, LOCK_GREEN, opacity=0.85))
     ox, oy = cam.to_room(240, 220)
-    o.append(circ(ox, oy, 5.6, "#2e9a3e", stroke="#b8ffc0", stroke_width=0.6))
-    o.append(text(ox, oy + 1.6, "OK", 4.4, "#eaffea"))
+    if tiles:
+        o.append(circ(ox, oy, 5.6, "#2e9a3e", stroke="#b8ffc0", stroke_width=0.6))
+        o.append(text(ox, oy + 1.6, "OK", 4.4, "#eaffea"))
     # a padlock in the corner of the glass: the screen is locked
     o.append(path("M17.4 151.6 v-1.6 a2.1 2.1 0 0 1 4.2 0 v1.6", stroke=LOCK_GREEN, stroke_width=0.8))
     o.append(rect(16.4, 151.4, 6.2, 4.6, LOCK_GREEN, 0.8))
@@ -230,16 +232,15 @@ def screen_lock_face():
     return "".join(o)
 
 
-def wall_screen(lit=True):
-    """The wall screen that holds the two locks. From across the room it shows the symbol lock;
-    in the screen view the glass is dark, for the locks themselves come up over it there."""
+def wall_screen(tiles=True):
+    """The wall screen that holds the two locks (see screen_lock_face)."""
     o = [rect(11, 146, 104, 84, "#000", 3, opacity=0.45, filter=blur(3)),  # cast away from the lamp
          rect(8, 142, 104, 84, "#15110e", 3.2),
          rect(8, 142, 104, 84, "none", 3.2, stroke=BRASS_LO, stroke_width=0.6),
          rect(8.6, 142.6, 102.8, 1.2, "#5a4a3a", 0.6, opacity=0.7),
          rect(12, 146, 96, 72, "url(#glass)"),
          rect(12, 146, 96, 72, "none", stroke="#000", stroke_width=0.5),
-         screen_lock_face() if lit else "",
+         screen_lock_face(tiles),
          # a faint sheen in the corner, kept off the part the locks use
          poly([(12, 146), (26, 146), (12, 158)], "#bfe8ea", opacity=0.06),
          # a padlock badge on the frame, and the power light (amber: the screen can be used)
@@ -361,7 +362,9 @@ def lamp_halo():
 
 # --- the poster -------------------------------------------------------------------------------
 
-POSTER = (203.0, 136.0, 264.0, 184.0)
+POSTER = (203.0, 136.0, 264.0, 184.0)  # the poster as drawn
+# where it hangs: lower and to the right, so that the door view shows it clear of the home key
+POSTER_AT = Camera.about(51 / 61, (POSTER[0], POSTER[1]), (212.0, 152.0)).inverse()
 
 
 def poster():
@@ -795,7 +798,7 @@ def study(state):
     """The whole study in main-room coordinates. state: which objects have changed."""
     o = [wall(), lamp_wash(), wainscot(), floor(),
          brick_wall(state.get("brick", "in")),
-         painting(), wall_screen(state.get("screen_lit", True)), poster(),
+         painting(), wall_screen(state.get("screen_tiles", True)), POSTER_AT.place(poster()),
          light_from_door() if state.get("door_open") else "", door(state.get("door_open", False)),
          keypad(), plant(), chest(state.get("open_drawer")), lamp(),
          bookcase(state.get("book", True)), lamp_halo()]
@@ -809,7 +812,7 @@ CAM = {
     "brick": Camera.about(6, (360, 86), (250, 175)),
     "bookcase": Camera.about(2.4, (461.5, 186), (278, 248)),
     "door": Camera.about(2, (318, 130), (250, 2)),
-    "poster": Camera.about(5.8, (233.5, 160), (240, 160)),
+    "poster": POSTER_AT.then(Camera.about(5.8, (233.5, 160), (240, 160))),
 }
 
 
@@ -1273,7 +1276,7 @@ def pictures():
     yield "10_draweropen1empty", view("drawer", {"open_drawer": 1}, "".join(open_drawer_art(1, False)))
     yield "11_draweropen2", view("drawer", {"open_drawer": 2}, "".join(open_drawer_art(2, True)))
     yield "12_draweropen2empty", view("drawer", {"open_drawer": 2}, "".join(open_drawer_art(2, False)))
-    yield "13_screen", view("screen", {"screen_lit": False})
+    yield "13_screen", view("screen", {"screen_tiles": False})
     yield "15_doorclose", view("door", {})
     yield "16_dooropen", view("door", {"door_open": True})
     yield "bookpage", item_bookpage()

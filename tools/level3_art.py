@@ -262,6 +262,17 @@ def plant():
 
 DOOR_LEAF = (155.0, -64.0, 345.0, 396.0)
 KEY_LABELS = "123456789*0#"  # both keypads, read row by row
+
+
+def keypad_keys(x, y, pitch, w, h):
+    """Twelve turquoise keys in four rows of three, each with its digit, from (x, y)."""
+    out = []
+    for i, label in enumerate(KEY_LABELS):
+        kx, ky = x + (i % 3) * pitch, y + (i // 3) * 12.5
+        out += [box(kx, ky + h * 0.11, kx + w, ky + h * 1.1, TEAL_LO, rx=h * 0.25),
+                box(kx, ky, kx + w, ky + h, "url(#tealKey)", rx=h * 0.25),
+                text(kx + w / 2, ky + h * 0.82, label, h * 0.86, "#083a36")]
+    return "".join(out)
 DOOR_KEYPAD = (370.0, 88.0, 426.0, 172.0)
 
 
@@ -313,12 +324,7 @@ def door_keypad(lit=True):
            box(x1 + 7, y1 + 8, x2 - 7, y1 + 22, "none", rx=2, stroke=TEAL_LO, stroke_width=1)]
     if lit:
         out.append(text((x1 + x2) / 2, y1 + 19, "- -", 11, TEAL_HI, family="DejaVu Sans Mono"))
-    for r in range(4):
-        for c in range(3):
-            kx, ky = x1 + 9 + c * 14, y1 + 28 + r * 12.5
-            out.append(box(kx, ky + 1, kx + 10, ky + 10, TEAL_LO, rx=2))
-            out.append(box(kx, ky, kx + 10, ky + 9, "url(#tealKey)", rx=2))
-            out.append(text(kx + 5, ky + 7.4, KEY_LABELS[r * 3 + c], 7.6, "#083a36"))
+    out.append(keypad_keys(x1 + 9, y1 + 28, 14, 10, 9))
     for sx, sy in ((x1 + 5, y1 + 5), (x2 - 5, y1 + 5), (x1 + 5, y2 - 5), (x2 - 5, y2 - 5)):
         out.append(circ(sx, sy, 1.6, BRASS_LO))
     return "".join(out)
@@ -408,12 +414,7 @@ def safe_keypad():
            box(x1 + 10, y1 + 9, x2 - 10, y1 + 27, "#0c2a26", rx=3),
            box(x1 + 10, y1 + 9, x2 - 10, y1 + 27, "none", rx=3, stroke=TEAL_LO, stroke_width=1.2),
            text((x1 + x2) / 2, y1 + 23.5, "- -", 14, TEAL_HI, family="DejaVu Sans Mono")]
-    for r in range(4):
-        for c in range(3):
-            kx, ky = x1 + 15 + c * 27, y1 + 33 + r * 12.5
-            out.append(box(kx, ky + 1.2, kx + 22, ky + 10.5, TEAL_LO, rx=2.5))
-            out.append(box(kx, ky, kx + 22, ky + 9.5, "url(#tealKey)", rx=2.5))
-            out.append(text(kx + 11, ky + 8, KEY_LABELS[r * 3 + c], 8.4, "#083a36"))
+    out.append(keypad_keys(x1 + 15, y1 + 33, 27, 22, 9.5))
     return "".join(out)
 
 
