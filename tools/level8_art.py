@@ -390,8 +390,8 @@ def paper_closeup():
     o = [rect(-44, -32, 568, 384, "url(#desk)")]
     sheet = [(-20, -18), (500, -22), (506, 340), (-26, 338)]
     o += [poly([(x + 8, y + 10) for x, y in sheet], "#000", opacity=0.5, filter=blur(8)), poly(sheet, "url(#paper)")]
-    lines = [("The door wants two", 32, 70), ("numbers at the end.", 32, 116),
-             ("The chair keeps them:", 32, 176), ("spray it and see.", 32, 222)]
+    lines = [("The door wants two", 28, 70), ("numbers at the end.", 28, 114),
+             ("The chair keeps them:", 28, 172), ("spray it and see.", 28, 214)]
     for s, size, y in lines:
         o.append(text(240, y, s, size, INK, family=SERIF))
     o.append(g(spray_art(0, 0, 0.5), transform="translate(110 300) rotate(-20)"))
