@@ -27,8 +27,8 @@ void Level8::build() {
 
   // clang-format off
   on({mainRoom}, {
-      // The lock screen shows its lock, as the player left it, until the locker has been opened;
-      // then it takes the touch silently, so the locker behind it is not opened by it either.
+      // The lock screen shows its lock, as the player left it, with its OK button, until the
+      // locker has been opened; then it has nothing more to show and takes the touch silently.
       silently({{30, 80, 50, 130}, choose({
            {!raised(lockerOpened_), then({touchSound(), goTo(locker_.screen), showLock(lockerLock_)})}})}),
       {{80, 200, 0, 160}, goTo(lockerLocation_)},
