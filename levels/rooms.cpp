@@ -5,6 +5,7 @@
 #include "levels/level3/level3.h"
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
+#include "levels/level8/level8.h"
 #include "levels/placeholder.h"
 
 namespace levels {
@@ -15,7 +16,8 @@ void addRooms(engine::SceneRegistry& registry, shell::App& app) {
   registry.add("level3", [&app] { return std::make_unique<level3::Level3>(app); });
   registry.add("level6", [&app] { return std::make_unique<level6::Level6>(app); });
   registry.add("level7", [&app] { return std::make_unique<level7::Level7>(app); });
-  for (int level : {4, 5, 8, 9, 10})
+  registry.add("level8", [&app] { return std::make_unique<level8::Level8>(app); });
+  for (int level : {4, 5, 9, 10})
     registry.add("level" + std::to_string(level),
                  [&app, level] { return std::make_unique<Placeholder>(app, level); });
 }
