@@ -7,9 +7,11 @@ BUILD ?= build
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev librsvg2-bin \
             libvorbis-dev libgtest-dev jq clang libclang-rt-14-dev clang-format-14
+# The walkthrough pages' test drives a real browser; only the test step installs it.
+TEST_PACKAGES := chromium chromium-driver python3-selenium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build play test check sanitize fuzz bench clean
+.PHONY: deps test-deps build play test check sanitize fuzz bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -20,6 +22,9 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+
+test-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
 
 build: deps
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -33,8 +38,9 @@ play: build
 test: fuzz sanitize
 	$(MAKE) check
 
-# The suite: unit tests, scenarios, asset check, monkey, kill test.
-check: build
+# The suite: unit tests, scenarios, asset check, monkey, kill test, the walkthrough pages in a
+# browser (which only this step installs).
+check: build test-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
 
 # The suite built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, with a

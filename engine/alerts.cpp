@@ -48,24 +48,31 @@ Alerts::Alerts(GroupPtr layer, Input& input, Trace& trace, float width, float he
     : layer_(std::move(layer)), input_(input), trace_(trace), width_(width), height_(height) {}
 
 void Alerts::show(AlertRequest request) {
+  Asked asked{std::move(request), scenes_ ? scenes_->acting() : ""};
   if (current_) {
-    waiting_.push_back(std::move(request));
+    waiting_.push_back(std::move(asked));
     return;
   }
-  open(std::move(request));
+  open(std::move(asked));
 }
 
-void Alerts::open(AlertRequest request) {
+void Alerts::open(Asked asked) {
+  const AlertRequest& request = asked.request;
   std::string line = "alert " + request.title + " | " + request.message;
   for (const auto& b : request.buttons) line += " | " + b;
   trace_.line(line);
-  current_ = std::move(request);
+  current_ = std::move(asked);
   build();
   input_.setModal(layer_);
 }
 
 void Alerts::close(int answer) {
-  auto done = std::move(*current_);
+  auto done = std::move(current_->request);
+  takeDown();
+  if (done.answer) done.answer(answer);
+}
+
+void Alerts::takeDown() {
   current_.reset();
   layer_->clear();
   input_.setModal(nullptr);
@@ -74,18 +81,29 @@ void Alerts::close(int answer) {
     waiting_.pop_front();
     open(std::move(next));
   }
-  if (done.answer) done.answer(answer);
+}
+
+void Alerts::followScenes(SceneManager& scenes) {
+  scenes_ = &scenes;
+  scenes.onLeft([this](const std::string& scene) { closeFor(scene); });
+}
+
+void Alerts::closeFor(const std::string& scene) {
+  if (scene.empty()) return;
+  std::erase_if(waiting_, [&scene](const Asked& a) { return a.scene == scene; });
+  if (current_ && current_->scene == scene) takeDown();
 }
 
 bool Alerts::press(int number) {
-  if (!current_ || number < 1 || number > static_cast<int>(current_->buttons.size())) return false;
+  if (!current_ || number < 1 || number > static_cast<int>(current_->request.buttons.size()))
+    return false;
   close(number);
   return true;
 }
 
 bool Alerts::pressLabel(const std::string& label) {
   if (!current_) return false;
-  const auto& b = current_->buttons;
+  const auto& b = current_->request.buttons;
   auto it = std::find(b.begin(), b.end(), label);
   if (it == b.end()) return false;
   close(static_cast<int>(it - b.begin()) + 1);
@@ -109,8 +127,8 @@ void Alerts::build() {
   veil->onTap = [](const Tap&) { return true; };
   layer_->insert(veil);
 
-  const auto lines = wrap(current_->message, kPanelWidth - 36);
-  const auto& buttons = current_->buttons;
+  const auto lines = wrap(current_->request.message, kPanelWidth - 36);
+  const auto& buttons = current_->request.buttons;
   // Buttons stand side by side when their labels fit, one above the other otherwise.
   float widest = 0;
   for (const auto& b : buttons)
@@ -131,7 +149,7 @@ void Alerts::build() {
   layer_->insert(panel);
 
   float y = top + 20 + kTitleSize / 2;
-  layer_->insert(label(current_->title, Font::Bold, kTitleSize, width_ / 2, y));
+  layer_->insert(label(current_->request.title, Font::Bold, kTitleSize, width_ / 2, y));
   y += kTitleSize / 2 + 12;
   for (const auto& l : lines) {
     layer_->insert(label(l, Font::Regular, kMessageSize, width_ / 2, y + kMessageSize / 2));

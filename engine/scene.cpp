@@ -43,6 +43,8 @@ void SceneManager::gotoScene(const std::string& name) {
   if (!registry_.has(name)) throw std::runtime_error("no scene named \"" + name + "\"");
   Scene* old = currentScene();
   if (old) old->hideBefore();
+  const std::string left = current_;
+  coming_ = name;
   Scene* next;
   if (auto it = scenes_.find(name); it != scenes_.end()) {
     next = it->second.get();
@@ -63,7 +65,9 @@ void SceneManager::gotoScene(const std::string& name) {
     old->view().visible = false;
     old->hideAfter();
     if (hidden_) hidden_(*old);
+    for (const auto& listener : leftListeners_) listener(left);
   }
+  coming_.clear();
   current_ = name;
   if (announce_) announce_(name);
   next->showAfter();

@@ -58,6 +58,14 @@ class SceneManager {
   // announced and its show-after runs. Going to the current scene does nothing.
   void gotoScene(const std::string& name);
   const std::string& current() const { return current_; }
+  // The scene whose steps are running: the one coming on screen while a change is under way
+  // (from its creation on), the current one otherwise.
+  const std::string& acting() const { return coming_.empty() ? current_ : coming_; }
+  // `listener` is told the name of each scene that has left the screen, after its hide-after
+  // and before the new scene is announced.
+  void onLeft(std::function<void(const std::string&)> listener) {
+    leftListeners_.push_back(std::move(listener));
+  }
   Scene* currentScene() const;
   bool exists(const std::string& name) const { return scenes_.count(name) > 0; }
   // Discards every scene that is not on screen. A discarded scene is freed only at settle(),
@@ -72,9 +80,10 @@ class SceneManager {
   Group& layer_;
   std::function<void(const std::string&)> announce_;
   std::function<void(Scene&)> prepare_, hidden_;
+  std::vector<std::function<void(const std::string&)>> leftListeners_;
   std::map<std::string, std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<Scene>> discarded_;
-  std::string current_;
+  std::string current_, coming_;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -66,7 +68,12 @@ Store::Loaded Store::parse(const std::string& text) {
   return out;
 }
 
-bool Store::save(const std::string& name, const nlohmann::json& record) const {
+bool Store::save(const std::string& name, const nlohmann::json& record,
+                 std::string* problem) const {
+  auto fail = [problem](std::string why) {
+    if (problem) *problem = std::move(why);
+    return false;
+  };
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   const auto path = folder_ / name;
@@ -74,17 +81,20 @@ bool Store::save(const std::string& name, const nlohmann::json& record) const {
   std::string text;
   try {
     text = record.dump(2);
-  } catch (const nlohmann::json::exception&) {
-    return false;
+  } catch (const nlohmann::json::exception& e) {
+    return fail(std::string("the record cannot be written as JSON: ") + e.what());
   }
   text += '\n';
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return fail(std::strerror(errno));
   const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+  const int writeError = errno;
   const bool closed = ::close(fd) == 0;
+  const int closeError = errno;
   if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = !written ? writeError : !closed ? closeError : errno;
     ::unlink(temp.c_str());
-    return false;
+    return fail(std::strerror(error));
   }
   syncFolder(folder_);
   return true;

@@ -30,8 +30,9 @@ class Store {
 
   // Writes the whole record at once: a temporary file beside it, flushed to disk, renamed over
   // the old one, so that a crash leaves either the old record or the new one. A failed save
-  // leaves the old file as it was and answers false.
-  bool save(const std::string& name, const nlohmann::json& record) const;
+  // leaves the old file as it was, answers false and puts the reason in `problem` when given.
+  bool save(const std::string& name, const nlohmann::json& record,
+            std::string* problem = nullptr) const;
 
   // Keeps an unusable file as NAME.bad before it is written over.
   void setAside(const std::string& name) const;

@@ -1,13 +1,12 @@
 #include "levels/placeholder.h"
 
-#include "menus/artassets.h"
 #include "room/room.h"
 
 namespace levels {
 
 void Placeholder::showBefore() {
   auto& g = app_.globals;
-  view().insert(menus::getBackground(app_, "assets/Level_Background.jpg"));
+  view().insert(room::getView(app_, "assets/Level_Background.jpg", true));
   auto title =
       std::make_shared<engine::Text>("Level " + std::to_string(level_), engine::Font::Bold, 40);
   title->x = g._hW;

@@ -44,7 +44,12 @@ void Menu::create() {
     view().insert(p);
 }
 
-void Menu::showBefore() { app_.sfx.init(); }
+void Menu::showBefore() {
+  // A room left for the menu in the middle of its completion had put the loading screen up: it
+  // goes with the room, whichever of the two won.
+  app_.globals.loadingScreen->visible = false;
+  app_.sfx.init();
+}
 
 void Menu::showAfter() {
   app_.scenes().removeHidden();

@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "levels/rooms.h"
-#include "menus/levels.h"
-#include "menus/menu.h"
 #include "shell/links.h"
 
 namespace shell {
 
-App::App(engine::Engine& engine)
+App::App(engine::Engine& engine, Scenes scenes)
     : engine(engine),
       settings(engine.store, engine.trace),
       sfx(engine, settings.record),
-      stash(engine.clock) {}
+      stash(engine.clock),
+      scenes_(std::move(scenes)) {}
 
 void App::start() {
   engine.services.hideStatusBar();
@@ -49,11 +47,9 @@ void App::start() {
     backKeyHandler_ =
         engine.input.addKeyHandler([this](const engine::KeyEvent& e) { return onKey(e); });
 
-  engine::SceneRegistry registry;
-  registry.add("menu", [this] { return std::make_unique<menus::Menu>(*this); });
-  registry.add("levels", [this] { return std::make_unique<menus::Levels>(*this); });
-  levels::addRooms(registry, *this);
-  engine.installScenes(std::move(registry));
+  engine.installScenes(scenes_(*this));
+  // A room's question must not outlive the room: its answer would act on the menu.
+  engine.alerts.followScenes(*engine.scenes);
   engine.scenes->gotoScene("menu");
 }
 
@@ -88,6 +84,9 @@ std::string App::brokenInvariant(nlohmann::json& memory) {
   // Alerts asked for together wait their turn: never two dialogs on screen.
   if (engine.alerts.isOpen() != !engine.alertLayer->children().empty())
     return "the alert layer does not match the open alert";
+  if (engine.alerts.isOpen() && !engine.alerts.currentScene().empty() &&
+      engine.alerts.currentScene() != scene)
+    return "an alert of " + engine.alerts.currentScene() + " is open over " + scene;
   auto pending = [this](const char* key) {
     auto it = stash.timerStash.find(key);
     return it != stash.timerStash.end() && engine.clock.pending(it->second);
@@ -96,7 +95,8 @@ std::string App::brokenInvariant(nlohmann::json& memory) {
   if (auto* room = dynamic_cast<const Reporting*>(engine.scenes->currentScene()))
     if (!room->gateOpen() && !completing) return "a room's gate is closed outside its completion";
   const bool room = scene.starts_with("level") && scene != "levels";
-  if ((room || scene == "menu") && globals.loadingScreen->visible && !completing)
+  if ((room || scene == "menu" || scene == "levels") && globals.loadingScreen->visible &&
+      !completing)
     return "the loading screen is up while " + scene + " waits for input";
 
   auto loaded = engine.store.load(kSettingsFile);

@@ -2,6 +2,7 @@
 // what the scenario runner's dump shows of the game.
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/app.h"
@@ -24,7 +25,9 @@ class Reporting {
 
 class App : public engine::Game {
  public:
-  explicit App(engine::Engine& engine);
+  // The screens of the game, made for this app: the shell starts the one named "menu".
+  using Scenes = std::function<engine::SceneRegistry(App&)>;
+  App(engine::Engine& engine, Scenes scenes);
 
   engine::Engine& engine;
   Globals globals;
@@ -47,6 +50,7 @@ class App : public engine::Game {
 
  private:
   bool onKey(const engine::KeyEvent& event);
+  Scenes scenes_;
   int backKeyHandler_ = 0;
 };
 

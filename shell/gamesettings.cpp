@@ -1,6 +1,10 @@
 #include "shell/gamesettings.h"
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
 
 namespace shell {
 
@@ -9,6 +13,22 @@ namespace {
 using nlohmann::json;
 
 bool rating(const std::string& s) { return s == "No" || s == "Yes" || s == "Never"; }
+
+// A count of menu visits as any JSON number may write it (6, 6.0, 6e0, 1e300): a whole number of 0
+// or more, held to kMaxRatedUsCount; anything else is no count at all.
+std::optional<int> visitCount(const json& value) {
+  if (value.is_number_unsigned())
+    return static_cast<int>(std::min<std::uint64_t>(value.get<std::uint64_t>(), kMaxRatedUsCount));
+  if (value.is_number_integer()) {
+    const auto n = value.get<std::int64_t>();
+    if (n < 0) return std::nullopt;
+    return static_cast<int>(std::min<std::int64_t>(n, kMaxRatedUsCount));
+  }
+  if (!value.is_number_float()) return std::nullopt;
+  const double d = value.get<double>();
+  if (!std::isfinite(d) || d < 0 || std::floor(d) != d) return std::nullopt;
+  return static_cast<int>(std::min<double>(d, kMaxRatedUsCount));
+}
 
 }  // namespace
 
@@ -35,9 +55,7 @@ GameSettings GameSettings::fromJson(const json& record) {
       if (value.is_string() && rating(value.get<std::string>()))
         s.ratedUsOnAppStore = value.get<std::string>();
     } else if (key == "ratedUsCount") {
-      if (value.is_number_integer() && value.get<long long>() >= 0 &&
-          value.get<long long>() <= std::numeric_limits<int>::max())
-        s.ratedUsCount = static_cast<int>(value.get<long long>());
+      if (auto count = visitCount(value)) s.ratedUsCount = *count;
     } else if (key == "levelData") {
       if (!value.is_array()) continue;
       for (std::size_t i = 0; i < value.size(); ++i) {
@@ -93,9 +111,24 @@ void SettingsFile::loadOrCreate() {
   save();
 }
 
+void SettingsFile::toStandardError(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(stderr);
+}
+
 void SettingsFile::save() {
   trace_.line(std::string("save ") + kSettingsFile);
-  store_.save(kSettingsFile, record.toJson());
+  std::string problem;
+  if (store_.save(kSettingsFile, record.toJson(), &problem)) {
+    lastProblem_.clear();
+    return;
+  }
+  // Play goes on without the file; saying so at every save would drown the player.
+  if (problem == lastProblem_) return;
+  lastProblem_ = problem;
+  if (warn_)
+    warn_("warning: the settings cannot be saved in " + store_.folder().string() + ": " + problem +
+          "; the game goes on, but the sound setting and progress will not be kept");
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 // "settings.json" right after each change that matters.
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace shell {
 
 inline constexpr const char* kSettingsFile = "settings.json";
 inline constexpr int kLevelCount = 10;
+// Past six visits the rating prompt asks at every one, so a larger count means nothing more; a
+// count read from a file is held to this.
+inline constexpr int kMaxRatedUsCount = 1000000;
 
 struct LevelRecord {
   bool open = false;
@@ -39,20 +43,28 @@ struct GameSettings {
 // The settings record with its place in the store.
 class SettingsFile {
  public:
-  SettingsFile(engine::Store& store, engine::Trace& trace) : store_(store), trace_(trace) {}
+  // Where the player is told that the settings cannot be kept.
+  using Warn = std::function<void(const std::string&)>;
+  static void toStandardError(const std::string& message);
+
+  SettingsFile(engine::Store& store, engine::Trace& trace, Warn warn = toStandardError)
+      : store_(store), trace_(trace), warn_(std::move(warn)) {}
 
   GameSettings record;
 
   // Loads "settings.json", or on a first launch sets the defaults and saves them at once. A file
   // that cannot be used is kept as "settings.json.bad" and treated as missing.
   void loadOrCreate();
-  // Writes the whole record. A failed write is not reported: the record stays as changed and is
-  // written whole at the next save.
+  // Writes the whole record. A failed write leaves the record as changed, to be written whole at
+  // the next save; the player is warned once, naming the folder and the reason, and again only
+  // when the reason changes (or after a save that worked).
   void save();
 
  private:
   engine::Store& store_;
   engine::Trace& trace_;
+  Warn warn_;
+  std::string lastProblem_;  // why the last save failed; empty after one that worked
 };
 
 }  // namespace shell

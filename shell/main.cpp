@@ -1,10 +1,25 @@
 // Quillmarsh: Find the Way Out.
 #include "engine/app.h"
+#include "levels/rooms.h"
+#include "menus/menus.h"
 #include "shell/app.h"
+
+namespace {
+
+// Every screen of the game under its scene name.
+engine::SceneRegistry gameScenes(shell::App& app) {
+  engine::SceneRegistry registry;
+  menus::addMenus(registry, app);
+  levels::addRooms(registry, app);
+  return registry;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const engine::GameInfo info{"Quillmarsh: Find the Way Out", "Quillmarsh", "FindTheWayOut",
                               QUILLMARSH_VERSION};
-  return engine::run(argc, argv, info,
-                     [](engine::Engine& engine) { return std::make_unique<shell::App>(engine); });
+  return engine::run(argc, argv, info, [](engine::Engine& engine) {
+    return std::make_unique<shell::App>(engine, gameScenes);
+  });
 }

@@ -13,6 +13,7 @@
 #include "engine/app.h"
 #include "engine/bench.h"
 #include "engine/headless/monkey.h"
+#include "engine/headless/quiet_audio.h"
 #include "engine/headless/runner.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer.h"
@@ -335,7 +336,14 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
         bench::mark("fonts-ready");
         sdl::Painter painter(renderer, fonts);
         painter.showHotspots = options->showHotspots;
-        sdl::Mixer mixer(headless);
+        // A headless run never plays a sound: it only checks the files, and has nothing to wait
+        // for at exit. Checking the assets decodes every sound whole, as a window would.
+        std::unique_ptr<Audio> audio;
+        if (options->headless && !options->checkAssets)
+          audio = std::make_unique<headless::QuietAudio>();
+        else
+          audio = std::make_unique<sdl::Mixer>(headless);
+        Audio& mixer = *audio;
         bench::mark("audio-ready");
         DesktopPlatform platform(!headless);
         const std::string assets = options->assetsDir.value_or(defaultAssetsDir());

@@ -187,6 +187,49 @@ TEST_F(AlertsTest, TouchesReachOnlyTheDialogAndItsButtonsAnswer) {
   EXPECT_EQ(behind, 1) << "closed: touches reach the scene again";
 }
 
+// Each alert goes with the scene that asked for it: open or waiting, it closes unanswered when
+// that scene is left, while the alerts of the scene shown stay. A scene coming on screen owns the
+// alerts it asks for before it is announced.
+TEST_F(AlertsTest, AlertsGoWithTheSceneThatAskedForThem) {
+  struct Asking : Scene {
+    explicit Asking(std::function<void()> ask) : ask(std::move(ask)) {}
+    void showBefore() override {
+      if (ask) ask();
+    }
+    std::function<void()> ask;
+  };
+  SceneRegistry registry;
+  for (const char* n : {"a", "b"})
+    registry.add(n, [] { return std::make_unique<Asking>(nullptr); });
+  registry.add("c", [this] { return std::make_unique<Asking>([this] { ask("c1", {"OK"}); }); });
+  Group sceneLayer;
+  SceneManager scenes(registry, sceneLayer, {});
+  alerts.followScenes(scenes);
+
+  scenes.gotoScene("a");
+  ask("a1", {"OK"});
+  ask("a2", {"OK"});
+  scenes.gotoScene("b");
+  EXPECT_FALSE(alerts.isOpen());
+  EXPECT_FALSE(input.modal());
+  EXPECT_TRUE(layer->children().empty());
+
+  ask("b1", {"OK"});
+  scenes.gotoScene("b");  // not a change: b's alert stays
+  ASSERT_TRUE(alerts.isOpen());
+  EXPECT_EQ(alerts.currentScene(), "b");
+  ask("b2", {"OK"});
+  scenes.gotoScene("c");
+  ASSERT_TRUE(alerts.isOpen());
+  EXPECT_EQ(alerts.current()->title, "c1");
+  EXPECT_EQ(alerts.currentScene(), "c");
+  EXPECT_TRUE(input.modal());
+  EXPECT_TRUE(answers.empty()) << "answers of a left scene never run";
+  EXPECT_TRUE(alerts.dismiss());
+  EXPECT_FALSE(alerts.isOpen()) << "nothing of b was left waiting";
+  EXPECT_EQ(answers, (std::vector<std::string>{"c1 0"}));
+}
+
 TEST(Script, LinesAndTheirErrors) {
   using K = headless::Command::Kind;
   struct Case {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "levels/rooms.h"
+#include "menus/menus.h"
 #include "shell/app.h"
 
 namespace testing_game {
@@ -35,7 +37,12 @@ class GameFixture : public ::testing::Test {
               ("quillmarsh-game-" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
         engine_(screen(), QUILLMARSH_TEST_ASSETS, data_, "Linux", platform_, audio_, nullptr),
-        app_(engine_) {
+        app_(engine_, [](shell::App& app) {
+          engine::SceneRegistry registry;
+          menus::addMenus(registry, app);
+          levels::addRooms(registry, app);
+          return registry;
+        }) {
     std::filesystem::remove_all(data_);
     app_.start();
   }

@@ -1,9 +1,12 @@
 // The settings record and its file: defaults, key-by-key reading, unknown keys, bad files.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "shell/gamesettings.h"
 
@@ -84,10 +87,17 @@ TEST(Settings, KeysOfTheWrongTypeReadAsTheirDefaults) {
     json value;
   };
   const Case cases[] = {
-      {"soundOn", "yes"},          {"soundOn", 1},         {"levelData", 5},
-      {"levelData", "all"},        {"latesthighlight", 7}, {"ratedUsOnAppStore", "maybe"},
-      {"ratedUsOnAppStore", true}, {"ratedUsCount", -3},   {"ratedUsCount", 1e300},
-      {"ratedUsCount", "7"},       {"ratedUsCount", 2.5},  {"ratedUsCount", nullptr},
+      {"soundOn", "yes"},
+      {"soundOn", 1},
+      {"levelData", 5},
+      {"levelData", "all"},
+      {"latesthighlight", 7},
+      {"ratedUsOnAppStore", "maybe"},
+      {"ratedUsOnAppStore", true},
+      {"ratedUsCount", -3},
+      {"ratedUsCount", "7"},
+      {"ratedUsCount", 2.5},
+      {"ratedUsCount", nullptr},
   };
   for (const auto& c : cases) {
     json stored = defaultsJson();
@@ -98,6 +108,49 @@ TEST(Settings, KeysOfTheWrongTypeReadAsTheirDefaults) {
     want["soundOn"] = false;
     if (std::string(c.key) == "soundOn") want["soundOn"] = true;
     EXPECT_EQ(out, want) << c.key << " = " << c.value.dump();
+  }
+}
+
+// The visit count as any JSON writer may put it: every whole number of 0 or more is that count,
+// held to the largest one kept; anything else is the default. It is always written back whole.
+TEST(Settings, RatedUsCountIsAnyWholeNumberHeldToItsRange) {
+  const int most = shell::kMaxRatedUsCount;
+  struct Case {
+    const char* text;
+    int count;
+  };
+  const Case cases[] = {
+      {"6", 6},
+      {"6.0", 6},
+      {"6e0", 6},
+      {"0.6e1", 6},
+      {"0", 0},
+      {"-0.0", 0},
+      {"999999.0", 999999},
+      {"1000000", most},
+      {"2147483647", most},
+      {"2147483648", most},
+      {"9223372036854775808", most},
+      {"18446744073709551616", most},
+      {"1e300", most},
+      {"-3", 0},
+      {"-1e300", 0},
+      {"2.5", 0},
+      {"6.000001", 0},
+      {"\"7\"", 0},
+      {"true", 0},
+      {"null", 0},
+      {"[6]", 0},
+  };
+  for (const auto& c : cases) {
+    json stored = defaultsJson();
+    stored["ratedUsCount"] = json::parse(c.text);
+    const json out = GameSettings::fromJson(stored).toJson();
+    EXPECT_EQ(out["ratedUsCount"], c.count) << c.text;
+    EXPECT_TRUE(out["ratedUsCount"].is_number_integer()) << c.text;
+    EXPECT_NE(out.dump().find("\"ratedUsCount\":" + std::to_string(c.count) + ","),
+              std::string::npos)
+        << c.text << " is written as a whole number: " << out.dump();
   }
 }
 
@@ -204,6 +257,53 @@ TEST(SettingsFile, AFailedSaveLeavesTheOldFileAndKeepsTheChangeInMemory) {
   std::filesystem::remove(dir.path() / "settings.json.tmp");
   file.save();
   EXPECT_EQ(json::parse(dir.read("settings.json"))["soundOn"], false);
+}
+
+// A data folder that cannot be written: every save point tries again and keeps its trace line, and
+// the player is warned once for each reason, naming the folder.
+TEST(SettingsFile, AnUnwritableFolderIsToldOnceForEachReason) {
+  TempDir dir;
+  const auto folder = dir.path() / "data";
+  dir.write("data", "a file where the folder should be");
+  std::FILE* traced = std::tmpfile();
+  ASSERT_NE(traced, nullptr);
+  engine::Store store(folder);
+  engine::Trace trace(traced);
+  std::vector<std::string> warnings;
+  SettingsFile file(store, trace, [&](const std::string& w) { warnings.push_back(w); });
+  file.loadOrCreate();
+  file.save();
+  file.save();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find(folder.string() + ": Not a directory"), std::string::npos)
+      << warnings[0];
+
+  // Another reason: a folder now, but a folder in the way of the temporary file.
+  std::filesystem::remove(folder);
+  std::filesystem::create_directories(folder / "settings.json.tmp");
+  file.save();
+  file.save();
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[1].find(folder.string() + ": Is a directory"), std::string::npos)
+      << warnings[1];
+
+  // A save that works says nothing; the same trouble after it is told again.
+  std::filesystem::remove(folder / "settings.json.tmp");
+  file.record.soundOn = false;
+  file.save();
+  EXPECT_EQ(json::parse(dir.read("data/settings.json"))["soundOn"], false);
+  EXPECT_EQ(warnings.size(), 2u);
+  std::filesystem::create_directories(folder / "settings.json.tmp");
+  file.save();
+  EXPECT_EQ(warnings.size(), 3u);
+
+  std::rewind(traced);
+  std::string lines;
+  for (int c; (c = std::fgetc(traced)) != EOF;) lines += static_cast<char>(c);
+  std::fclose(traced);
+  std::string want;
+  for (int i = 0; i < 7; ++i) want += "save settings.json\n";
+  EXPECT_EQ(lines, want) << "every save point keeps its trace line";
 }
 
 TEST(SettingsFile, SavesIntoAFolderThatDoesNotExistYet) {

@@ -1,0 +1,13 @@
+#include "menus/menus.h"
+
+#include "menus/levels.h"
+#include "menus/menu.h"
+
+namespace menus {
+
+void addMenus(engine::SceneRegistry& registry, shell::App& app) {
+  registry.add("menu", [&app] { return std::make_unique<Menu>(app); });
+  registry.add("levels", [&app] { return std::make_unique<Levels>(app); });
+}
+
+}  // namespace menus
