@@ -1,0 +1,310 @@
+"""Quillmarsh's drawing kit: what every room's picture generator shares.
+
+A room's generator (tools/levelN_art.py) holds its palette, its objects and its table of
+views; everything else is here, so that ten rooms are drawn with one vocabulary. Pictures
+are SVG in content coordinates: a full-screen view is 568 x 384 with viewBox
+"-44 -32 568 384" over the game's 480 x 320 area, so a hotspot's numbers are the drawing's.
+
+Elements (each returns SVG text; numbers go through num(); keyword attributes are written
+with "_" for "-" and a trailing "_" for Python keywords, and a value of None is left out):
+    el(tag, body=None, **attrs)             any element
+    g(*children, **attrs)                   a group; children are strings or lists of them
+    rect(x, y, w, h, fill, rx=None, ...)    a rectangle by its corner and size
+    box(x1, y1, x2, y2, fill, rx=None, ...) a rectangle by its corners, as the hotspots are
+    poly(points, fill, ...)   ell(cx, cy, rx, ry, fill, ...)   circ(cx, cy, r, fill, ...)
+    path(d, fill="none", ...) line(x1, y1, x2, y2, stroke, width, ...)
+    text(x, y, s, size, fill, weight="bold", family=SANS, anchor="middle", ...)
+    clip(id, *shapes)                        a clipPath; use it with clip_path=f"url(#{id})"
+    num(v, digits=2), pts(points)            the one number formatter, a points list
+
+Paint:
+    blur(sd)            the filter reference of a soft shadow blurred by sd user units
+                        (filter=blur(3)); the filter itself is written into each file that uses it
+    Defs()              a room's gradients and filters by id: defs.linear(id, stops, x1=0, y1=0,
+                        x2=0, y2=1, user=False), defs.radial(id, stops, cx=0.5, cy=0.5, r=0.5,
+                        user=False, squash=None), defs.add(id, xml) for anything else. Each stop
+                        is (offset, colour) or (offset, colour, opacity). A file carries only the
+                        definitions its drawing refers to (url(#id)), and what those refer to.
+
+Space:
+    Camera(s, dx, dy)   a view of the room: view = s * room + (dx, dy). Camera.about(s, world,
+                        view) puts a room point at a view point. cam.view(body) shows the room
+                        through it; cam.place(body) puts a drawing made in the view's coordinates
+                        into the room (the inverse), so a close-up's hotspots are its object's
+                        numbers. cam.to_room(x, y), cam.to_view(x, y), cam.then(other).
+    lerp(a, b, t), quad_point(q, u, v), quad_part(q, u1, v1, u2, v2): panels on a face seen at
+                        an angle; toward(point, eye, k): k of the way to the vanishing point.
+    Rng(seed)           a tiny fixed random generator (next, uni, pick): the same pictures every run.
+
+Files:
+    document(body, defs, w=568, h=384, viewbox=VIEW, jpg=True, note=None)  one SVG file; jpg
+                        marks it for baking as JPEG (full-screen views), note is a comment.
+    write_pictures(tool, level, pictures, argv)  the command line of a generator:
+                        `tool [OUT_DIR]` writes each (name, svg) of pictures as OUT_DIR/name.svg,
+                        OUT_DIR defaulting to assets/<level> beside tools/.
+
+Direction (so the rooms look like one game): a wall, a floor with a horizon, objects with a
+lit face and a shaded side, soft translucent shadows, one light and one accent colour per room;
+clues large (text at least 14 units tall) and in the world, never in the home (top left),
+zoom-out (bottom left) or briefcase (top right) corners.
+"""
+import os
+import re
+import sys
+
+SANS, SERIF = "DejaVu Sans", "DejaVu Serif"
+VIEW = "-44 -32 568 384"
+
+
+# ------------------------------------------------------------------------------------ elements
+
+def num(v, digits=2):
+    """Short, stable number text (two decimals unless told); strings pass through."""
+    if isinstance(v, str):
+        return v
+    s = f"{v:.{digits}f}".rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def pts(points):
+    return " ".join(f"{num(x)},{num(y)}" for x, y in points)
+
+
+def _flat(children):
+    out = []
+    for c in children:
+        if isinstance(c, (list, tuple)):
+            out.append(_flat(c))
+        elif c:
+            out.append(c)
+    return "".join(out)
+
+
+def el(tag, body=None, **attrs):
+    """One SVG element; attribute names use _ for - (stroke_width) and a trailing _ for keywords."""
+    a = "".join(f' {k.rstrip("_").replace("_", "-")}="{num(v)}"' for k, v in attrs.items() if v is not None)
+    return f"<{tag}{a}/>" if body is None else f"<{tag}{a}>{body}</{tag}>"
+
+
+def g(*children, **attrs):
+    return el("g", _flat(children), **attrs)
+
+
+def rect(x, y, w, h, fill, rx=None, **attrs):
+    return el("rect", x=x, y=y, width=w, height=h, rx=rx or None, fill=fill, **attrs)
+
+
+def box(x1, y1, x2, y2, fill, rx=None, **attrs):
+    """A rectangle given by its corners, as the hotspots are."""
+    return rect(x1, y1, x2 - x1, y2 - y1, fill, rx, **attrs)
+
+
+def poly(points, fill, **attrs):
+    return el("polygon", points=pts(points), fill=fill, **attrs)
+
+
+def ell(cx, cy, rx, ry, fill, **attrs):
+    return el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, **attrs)
+
+
+def circ(cx, cy, r, fill, **attrs):
+    return el("circle", cx=cx, cy=cy, r=r, fill=fill, **attrs)
+
+
+def path(d, fill="none", **attrs):
+    return el("path", d=d, fill=fill, **attrs)
+
+
+def line(x1, y1, x2, y2, stroke, width, **attrs):
+    return el("line", x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=width, **attrs)
+
+
+def text(x, y, s, size, fill, weight="bold", family=SANS, anchor="middle", **attrs):
+    s = s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+    return el("text", s, x=x, y=y, font_family=family, font_size=size, font_weight=weight, fill=fill,
+              text_anchor=anchor, **attrs)
+
+
+def clip(id_, *shapes):
+    return el("clipPath", _flat(shapes), id=id_)
+
+
+# --------------------------------------------------------------------------------------- paint
+
+def _blur_id(sd):
+    return "blur" + num(sd).replace(".", "_")
+
+
+def blur(sd):
+    """The filter reference of a soft shadow blurred by sd user units."""
+    return f"url(#{_blur_id(sd)})"
+
+
+def stops(pairs):
+    out = []
+    for p in pairs:
+        out.append(el("stop", offset=p[0], stop_color=p[1], stop_opacity=p[2] if len(p) > 2 else None))
+    return "".join(out)
+
+
+class Defs:
+    """A room's gradients and filters by id; a file carries only those its drawing uses."""
+
+    def __init__(self):
+        self.items = {}
+
+    def add(self, id_, xml):
+        if id_ in self.items:
+            raise ValueError(f"artkit: '{id_}' is defined twice")
+        self.items[id_] = xml
+        return f"url(#{id_})"
+
+    def linear(self, id_, pairs, x1=0, y1=0, x2=0, y2=1, user=False):
+        return self.add(id_, el("linearGradient", stops(pairs), id=id_, x1=x1, y1=y1, x2=x2, y2=y2,
+                                gradientUnits="userSpaceOnUse" if user else None))
+
+    def radial(self, id_, pairs, cx=0.5, cy=0.5, r=0.5, user=False, squash=None):
+        """squash scales the gradient vertically about its centre (a pool of light on a floor)."""
+        tf = None
+        if squash:
+            tf = f"translate({num(cx)} {num(cy)}) scale(1 {num(squash)}) translate({num(-cx)} {num(-cy)})"
+        return self.add(id_, el("radialGradient", stops(pairs), id=id_, cx=cx, cy=cy, r=r,
+                                gradientUnits="userSpaceOnUse" if user else None, gradientTransform=tf))
+
+    def used_by(self, body):
+        """The definitions body refers to, and those they refer to, in the order they were added."""
+        want, todo = set(), set(re.findall(r"url\(#([^)]+)\)", body))
+        while todo:
+            i = todo.pop()
+            if i in want:
+                continue
+            want.add(i)
+            if i in self.items:
+                todo |= set(re.findall(r"url\(#([^)]+)\)", self.items[i]))
+        missing = sorted(i for i in want if i not in self.items and not i.startswith("blur")
+                         and not re.search(rf'id="{re.escape(i)}"', body))
+        if missing:
+            raise ValueError(f"artkit: no definition for {', '.join(missing)}")
+        out = [xml for i, xml in self.items.items() if i in want]
+        for sd in sorted({i for i in want if i.startswith("blur") and i not in self.items},
+                         key=lambda i: float(i[4:].replace("_", "."))):
+            out.append(f'<filter id="{sd}" x="-60%" y="-60%" width="220%" height="220%">'
+                       f'<feGaussianBlur stdDeviation="{sd[4:].replace("_", ".")}"/></filter>')
+        return "<defs>" + "".join(out) + "</defs>"
+
+
+# --------------------------------------------------------------------------------------- space
+
+class Camera:
+    """A view of the room: view = s * room + (dx, dy)."""
+
+    def __init__(self, s, dx=0.0, dy=0.0):
+        self.s, self.dx, self.dy = float(s), float(dx), float(dy)
+
+    @classmethod
+    def about(cls, s, world, view):
+        """Scale s about a room point so that it lands on a view point."""
+        return cls(s, view[0] - s * world[0], view[1] - s * world[1])
+
+    def matrix(self):
+        # six decimals: a close-up magnifies the room, and with it any rounding of the scale
+        s, dx, dy = (num(v, 6) for v in (self.s, self.dx, self.dy))
+        return f"matrix({s} 0 0 {s} {dx} {dy})"
+
+    def inverse(self):
+        return Camera(1 / self.s, -self.dx / self.s, -self.dy / self.s)
+
+    def then(self, other):
+        """This camera followed by other (other looks at what this one shows)."""
+        return Camera(self.s * other.s, other.s * self.dx + other.dx, other.s * self.dy + other.dy)
+
+    def view(self, *body):
+        """The room (drawn in room coordinates) as this camera shows it."""
+        return g(*body, transform=self.matrix())
+
+    def place(self, *body):
+        """A drawing made in this view's coordinates, put into the room."""
+        return g(*body, transform=self.inverse().matrix())
+
+    def to_view(self, x, y):
+        return (self.s * x + self.dx, self.s * y + self.dy)
+
+    def to_room(self, x, y):
+        return ((x - self.dx) / self.s, (y - self.dy) / self.s)
+
+
+def lerp(a, b, t):
+    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+
+def quad_point(q, u, v):
+    """A point of the quadrilateral q (top-left, top-right, bottom-right, bottom-left) at (u, v)."""
+    return lerp(lerp(q[0], q[1], u), lerp(q[3], q[2], u), v)
+
+
+def quad_part(q, u1, v1, u2, v2):
+    """The part (u1..u2, v1..v2) of quadrilateral q: a panel drawn on a face seen at an angle."""
+    return [quad_point(q, u1, v1), quad_point(q, u2, v1), quad_point(q, u2, v2), quad_point(q, u1, v2)]
+
+
+def toward(point, eye, k):
+    """A point k of the way from point toward the eye: how depth shows in one-point perspective."""
+    return lerp(point, eye, k)
+
+
+class Rng:
+    """A tiny fixed generator so that every run writes the same pictures."""
+
+    def __init__(self, seed):
+        self.s = seed & 0xFFFFFFFF
+
+    def next(self):
+        self.s = (self.s * 1664525 + 1013904223) & 0xFFFFFFFF
+        return self.s / 4294967296.0
+
+    def uni(self, a, b):
+        return a + (b - a) * self.next()
+
+    def pick(self, seq):
+        return seq[int(self.next() * len(seq)) % len(seq)]
+
+
+# --------------------------------------------------------------------------------------- files
+
+def document(body, defs, w=568, h=384, viewbox=VIEW, jpg=True, note=None):
+    """One SVG file: the definitions the body uses, then the body."""
+    body = _flat([body])
+    fmt = ' data-format="jpg"' if jpg else ""
+    comment = f"<!-- {note} -->\n" if note else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{viewbox}"{fmt}>\n'
+            f"{comment}{defs.used_by(body)}\n{body}\n</svg>\n")
+
+
+def write_pictures(tool, level, pictures, argv=None):
+    """The command line of a room's generator: `tool [OUT_DIR]`, OUT_DIR defaulting to assets/<level>.
+    pictures: (name, svg text) pairs, or a function returning them."""
+    argv = sys.argv[1:] if argv is None else argv
+    if len(argv) > 1 or (argv and argv[0].startswith("-")):
+        print(f"usage: {tool} [OUT_DIR]   (default: assets/{level} beside tools/)", file=sys.stderr)
+        return 2
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = argv[0] if argv else os.path.normpath(os.path.join(here, "..", "assets", level))
+    if callable(pictures):
+        pictures = pictures()
+    files = {}
+    for name, svg in pictures:
+        if name in files:
+            print(f"{tool}: two pictures are called {name}", file=sys.stderr)
+            return 1
+        files[name] = svg
+    os.makedirs(out, exist_ok=True)
+    for name, svg in files.items():
+        with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as fh:
+            fh.write(svg)
+    print(f"{tool}: wrote {len(files)} pictures in {out}")
+    return 0
+
+
+__all__ = ["SANS", "SERIF", "VIEW", "num", "pts", "el", "g", "rect", "box", "poly", "ell", "circ", "path",
+           "line", "text", "clip", "blur", "stops", "Defs", "Camera", "lerp", "quad_point", "quad_part",
+           "toward", "Rng", "document", "write_pictures"]
