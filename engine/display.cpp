@@ -75,6 +75,17 @@ TextSize measureText(const std::string& text, Font font, float size) {
   return {0.6f * size * static_cast<float>(text.size()), 1.2f * size};
 }
 
+std::string Text::drawn() const {
+  if (maxWidth <= 0) return text;
+  std::size_t start = 0;
+  // Drop whole characters from the front (never a UTF-8 continuation byte) until the rest fits.
+  while (start < text.size() && measureText(text.substr(start), font, size).width > maxWidth) {
+    ++start;
+    while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) ++start;
+  }
+  return text.substr(start);
+}
+
 bool Text::hits(float px, float py) const {
   const TextSize s = extent();
   return inTurnedBox(px, py, x, y, s.width, s.height, rotation);

@@ -135,13 +135,19 @@ class Text : public DisplayObject {
  public:
   Text(std::string text, Font font, float size) : text(std::move(text)), font(font), size(size) {}
   bool hits(float px, float py) const override;
-  TextSize extent() const { return measureText(text, font, size); }
+  // The size of what is drawn.
+  TextSize extent() const { return measureText(drawn(), font, size); }
+  // What is drawn: the whole text, or with a `maxWidth` the end of it that fits.
+  std::string drawn() const;
 
   std::string text;
   Font font;
   float size;
   Color color{1, 1, 1, 1};
   bool additive = false;
+  // 0 draws the whole text; otherwise only its last characters that fit this width are drawn
+  // (a display showing what was typed last). `text` keeps all of it.
+  float maxWidth = 0;
 };
 
 // A vertically scrolling window onto taller content: it clips its children to its viewport and,

@@ -52,6 +52,8 @@ void Cell::show() {
   switch (kind) {
     case Kind::Colour:
       square->fill = kColourList[listPos - 1];
+      for (std::size_t i = 0; i < marks.size(); ++i)
+        marks[i]->visible = static_cast<int>(i) == listPos - 2;
       break;
     case Kind::Picture:
       for (std::size_t i = 0; i < pictures.size(); ++i)
@@ -123,8 +125,26 @@ Cell& CombinationLock::add(std::unique_ptr<Cell> cell) {
 
 Cell& CombinationLock::addColourCell(const std::string& name, float x, float y) {
   auto c = std::make_unique<Cell>(
-      Cell{Cell::Kind::Colour, name, 1, 5, cellSquare(x, y, 10), {}, {}, {}});
-  return add(std::move(c));
+      Cell{Cell::Kind::Colour, name, 1, 5, cellSquare(x, y, 10), {}, {}, {}, {}});
+  Cell& cell = add(std::move(c));
+  struct Shape {
+    float w, h, radius, rotation;
+  };
+  // Dark with a light rim, so that each shows on every colour; they take no touches.
+  constexpr Shape kMarks[] = {{18, 18, 9, 0}, {16, 16, 0, 0}, {16, 16, 0, 45}, {26, 9, 2, 0}};
+  for (const auto& m : kMarks) {
+    auto mark = std::make_shared<engine::Rect>(m.w, m.h, m.radius);
+    mark->x = x;
+    mark->y = y;
+    mark->rotation = m.rotation;
+    mark->fill = {0.08f, 0.08f, 0.1f, 0.85f};
+    mark->stroke = {1, 1, 1, 0.9f};
+    mark->strokeWidth = 1.5f;
+    mark->visible = false;
+    group->insert(mark);
+    cell.marks.push_back(mark);
+  }
+  return cell;
 }
 
 Cell& CombinationLock::addPictureCell(const std::string& name, float x, float y,
@@ -134,6 +154,7 @@ Cell& CombinationLock::addPictureCell(const std::string& name, float x, float y,
                                        1,
                                        static_cast<int>(pictures.size()) + 1,
                                        cellSquare(x, y, 0),
+                                       {},
                                        {},
                                        {},
                                        {}});
@@ -161,7 +182,7 @@ Cell& CombinationLock::addTextCell(const std::string& name, float x, float y, fl
   t->color = color;
   t->additive = additive;
   auto c = std::make_unique<Cell>(
-      Cell{Cell::Kind::Text, name, 0, static_cast<int>(values.size()), nullptr, t, {}, values});
+      Cell{Cell::Kind::Text, name, 0, static_cast<int>(values.size()), nullptr, t, {}, values, {}});
   return add(std::move(c));
 }
 
@@ -171,7 +192,7 @@ Cell& CombinationLock::addColourWordCell(const std::string& name, float x, float
   t->x = x;
   t->y = y;
   t->additive = true;
-  auto c = std::make_unique<Cell>(Cell{Cell::Kind::ColourWord, name, 0, 5, nullptr, t, {}, {}});
+  auto c = std::make_unique<Cell>(Cell{Cell::Kind::ColourWord, name, 0, 5, nullptr, t, {}, {}, {}});
   return add(std::move(c));
 }
 

@@ -40,6 +40,9 @@ struct Cell {
   std::vector<std::shared_ptr<engine::Picture>>
       pictures;                     // picture cells: picture k at position k + 1
   std::vector<std::string> values;  // text cells
+  // Colour cells: a mark for each colour after black, so that colours differ in shape as well:
+  // mark k - 2 shows at position k (green a dot, red a square, blue a diamond, cyan a bar).
+  std::vector<std::shared_ptr<engine::Rect>> marks;
 
   // Shows the cell's current position.
   void show();

@@ -95,6 +95,7 @@ void Room::destroy() {
   briefcase_.reset();
   numPadGroup.reset();
   mainRoom.reset();
+  mainLocation_ = nullptr;
   exitView_.reset();
   homeKey_.reset();
   zoomoutKey_.reset();
@@ -155,8 +156,10 @@ void Room::closeUpsCloseOnATouch() {
 void Room::itemRules(std::vector<ItemRow> rules) {
   for (const auto& rule : rules) {
     (void)briefcase_->item(rule.item);  // a rule for an item the room does not have is a mistake
-    if (rule.when != ItemEvent::join && !rule.effect)
-      throw std::invalid_argument("the rule on " + rule.item + " does nothing");
+    if ((rule.when == ItemEvent::join) == static_cast<bool>(rule.effect))
+      throw std::invalid_argument(
+          "the rule on " + rule.item +
+          (rule.effect ? ": a joint selection has no effect of its own" : " does nothing"));
   }
   itemRules_ = std::move(rules);
 }
@@ -225,6 +228,10 @@ Effect Room::choose(std::vector<Branch> branches) {
 HotspotRow Room::silently(HotspotRow row) {
   row.silent = true;
   return row;
+}
+
+Effect Room::touchSound() {
+  return [this](engine::DisplayObject&) { app.sfx.playTouchSound(); };
 }
 
 Effect Room::goTo(PicturePtr target) {

@@ -1,7 +1,8 @@
 // The room frame that every level shares: its pictures (views) and places (locations), hotspot
-// tables, the input gate, the home and zoom-out keys, hide-all, the briefcase and its item
-// handler, the keypad reference, the OK buttons of its locks, and the exit with the level
-// completion sequence. A level supplies its data and what is special about it; the frame runs it.
+// tables (on views and close-ups), the input gate, the home and zoom-out keys, hide-all, the
+// briefcase with its item rules, the keypad reference, the OK buttons of its locks, and the exit
+// with the level completion sequence. A level supplies its data in the words below (conditions,
+// effects, rows) and the frame runs it.
 #pragma once
 
 #include <initializer_list>
@@ -50,6 +51,7 @@ class Room : public engine::Scene, public shell::Reporting {
   // The exit hotspot of every room's open door.
   static constexpr Hotspot kExit{150, 350, 0, 320};
   // Where a close-up takes touches: the content area, not the bands a wide screen adds.
+  // A close-up's table uses it, or an area of its own.
   static constexpr Hotspot kCloseUpArea{0, 480, 0, 320};
 
   Room(shell::App& app, int level) : app(app), level(level), g(app.globals) {}
@@ -71,7 +73,7 @@ class Room : public engine::Scene, public shell::Reporting {
   void hideAll();
 
   // What the zoom-out key treats as the main room: the main-room view, or a location's view.
-  virtual PicturePtr mainRoomView() const { return mainRoom; }
+  PicturePtr mainRoomView() const { return mainLocation_ ? mainLocation_->view : mainRoom; }
   Briefcase& bag() { return *briefcase_; }
 
  protected:
@@ -99,6 +101,8 @@ class Room : public engine::Scene, public shell::Reporting {
   // through here: then touches on it reach the view beneath, as if it were not there.
   void letTouchesThrough(const PicturePtr& closeUp);
   void exitOn(const PicturePtr& openDoor);
+  // For a room whose main room changes: the zoom-out key shows this location's current view.
+  void mainRoomLocation(Location& location) { mainLocation_ = &location; }
   // The OK button of `lock`: plays the touch sound each time, then `progress` when solved. Every
   // lock with an OK button is hidden by hide-all, with its button and label.
   void okButton(const LockOverlay& lock, Effect progress);
@@ -111,6 +115,8 @@ class Room : public engine::Scene, public shell::Reporting {
   void deselectAllList(std::vector<std::string> names) { deselectAll_ = std::move(names); }
   // Zeroes a counter on entry, besides `check` (for setUp).
   void reset(Counter counter) { resetCount(app, counter); }
+  // Sets a lock's solved flag back to false on entry (for setUp).
+  void unsolve(const std::string& flag) { g.solved[flag] = false; }
 
   // ---- conditions, for the hotspot tables and the item rules ----
   static Condition all(std::vector<Condition> conditions);
@@ -135,8 +141,9 @@ class Room : public engine::Scene, public shell::Reporting {
   static Effect then(std::vector<Effect> effects);
   // The first branch whose condition holds runs; when none does, nothing more happens.
   static Effect choose(std::vector<Branch> branches);
-  // The same row, acting without the touch sound.
+  // The same row, acting without the touch sound; a branch inside may still play it.
   static HotspotRow silently(HotspotRow row);
+  Effect touchSound();
   // Hides the acting view and shows another view, or a location's current view.
   static Effect goTo(PicturePtr view);
   static Effect goTo(Location& location);
@@ -214,6 +221,7 @@ class Room : public engine::Scene, public shell::Reporting {
   std::vector<std::string> deselectAll_;
   std::vector<ItemRow> itemRules_;
   PicturePtr exitView_, homeKey_, zoomoutKey_;
+  const Location* mainLocation_ = nullptr;
   std::vector<engine::DisplayObject*> attached_;
 };
 

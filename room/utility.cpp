@@ -77,6 +77,8 @@ std::shared_ptr<Keypad> getNumPad(shell::App& app, const std::string&, const std
   pad->display->color = {0, 0, 0, 1};
   pad->display->x = g._hW;
   pad->display->y = g._hH - 123;
+  // The display's glass is 240 wide: a long entry shows its last digits, within the glass.
+  pad->display->maxWidth = 228;
   pad->insert(pad->display);
   Keypad* self = pad.get();
   for (const auto& spec : kKeys) {

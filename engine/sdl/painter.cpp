@@ -225,14 +225,15 @@ void Painter::drawRect(const Rect& r, float cx, float cy, float alpha) {
 
 SDL_Texture* Painter::textTexture(const Text& t, int& w, int& h) {
   const int pixels = static_cast<int>(std::lround(t.size * scale_));
-  auto key = std::make_tuple(t.text, t.font, pixels);
+  const std::string shown = t.drawn();
+  auto key = std::make_tuple(shown, t.font, pixels);
   if (auto it = texts_.find(key); it != texts_.end()) {
     it->second.used = frame_;
     w = it->second.w;
     h = it->second.h;
     return it->second.texture;
   }
-  SDL_Surface* s = fonts_.render(t.text, t.font, t.size, scale_);
+  SDL_Surface* s = fonts_.render(shown, t.font, t.size, scale_);
   if (!s) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
   w = s->w;

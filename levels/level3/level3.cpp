@@ -8,6 +8,7 @@ void Level3::build() {
   v_ = level3art::getViews(app);
   mainRoom = v_.main;
   main_ = {v_.main};
+  mainRoomLocation(main_);
   jug_ = {v_.jug};
   flask_ = {v_.flask};
   safe_ = {v_.safe};

@@ -9,7 +9,6 @@ namespace level3 {
 class Level3 : public room::Room {
  public:
   explicit Level3(shell::App& app) : Room(app, 3) {}
-  room::PicturePtr mainRoomView() const override { return main_.view; }
 
  private:
   void setUp() override { reset(room::Counter::check2); }

@@ -168,3 +168,26 @@ TEST(Dispatch, RotatedPicturesHitByTheirTurnedBox) {
 }
 
 }  // namespace
+
+// Without fonts a character is 0.6 of the size wide: size 10 gives 6 units a character.
+TEST(Text, AWidthLimitDrawsTheEndThatFitsAndKeepsTheWholeText) {
+  struct Case {
+    const char* text;
+    float maxWidth;
+    const char* drawn;
+  };
+  const Case cases[] = {{"12345678", 0, "12345678"},
+                        {"12345678", 30, "45678"},
+                        {"12345", 30, "12345"},
+                        {"123456", 29.9f, "3456"},
+                        {"", 30, ""},
+                        {"12\xc3\xa9", 12, "\xc3\xa9"},
+                        {"1234567", 1, ""}};
+  for (const auto& c : cases) {
+    Text t(c.text, Font::Regular, 10);
+    t.maxWidth = c.maxWidth;
+    EXPECT_EQ(t.drawn(), c.drawn) << c.text << " in " << c.maxWidth;
+    EXPECT_EQ(t.text, c.text);
+    EXPECT_LE(t.extent().width, c.maxWidth > 0 ? c.maxWidth : 1e9f);
+  }
+}

@@ -1,6 +1,9 @@
 // The pieces rooms are made of: combination locks, the keypad and the briefcase.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "game_fixture.h"
 #include "room/briefcase.h"
 #include "room/lock.h"
@@ -197,6 +200,9 @@ TEST_F(KeypadTest, WrongCodesEmptyTheDisplayAndLongInputNeverMatches) {
   EXPECT_FALSE(exitView->visible);
   press("12345678901234567890");
   EXPECT_EQ(pad->display->text.size(), 20u) << "no length limit";
+  EXPECT_EQ(pad->display->drawn(), "01234567890")
+      << "the last digits typed, as many as the glass holds";
+  EXPECT_LE(pad->display->extent().width, 240);
   EXPECT_EQ(reachedBelow, 0) << "digit and enter keys take their touches";
 }
 
@@ -329,4 +335,27 @@ TEST_F(KeypadTest, TheClearKeyStopsItsOwnSlideOnly) {
   EXPECT_EQ(pad->x, 680) << "parked for good, not brought back by its slide";
   EXPECT_EQ(other->x, 0);
   EXPECT_EQ(app_.stash.transitionStash.count("MVN"), 1u);
+}
+
+// A colour-blind player tells the colours apart by their marks: one shape each, none for black.
+TEST_F(Pieces, ColourCellsMarkEachColourButBlackWithAShapeOfItsOwn) {
+  room::CombinationLock lock(app_, "level02puzzle1Completed");
+  auto& cell = lock.addColourCell("colorRect1", 310, 150);
+  ASSERT_EQ(cell.marks.size(), 4u);
+  const char* want[] = {"0000", "1000", "0100", "0010", "0001", "0000"};  // from black, per tap
+  for (int taps = 0; taps < 6; ++taps) {
+    std::string shown;
+    for (const auto& m : cell.marks) shown += m->visible ? '1' : '0';
+    EXPECT_EQ(shown, want[taps]) << taps << " taps";
+    tapCell(lock, "colorRect1");
+  }
+  for (const auto& m : cell.marks) {
+    EXPECT_FALSE(m->onTouch || m->onTap) << "a tap on a mark reaches its cell";
+    EXPECT_EQ(m->x, 310);
+    EXPECT_LT(m->width, cell.square->width);
+  }
+  std::set<std::tuple<float, float, float, float>> shapes;
+  for (const auto& m : cell.marks)
+    shapes.insert({m->width, m->height, m->cornerRadius, m->rotation});
+  EXPECT_EQ(shapes.size(), 4u) << "no two colours share a shape";
 }

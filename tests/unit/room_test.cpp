@@ -22,12 +22,43 @@ TEST(Hotspot, ContainmentIsStrictOnAllFourSides) {
 
 namespace {
 
+// A test room that notes in `log` what its rows do.
+class NotingRoom : public room::Room {
+ public:
+  NotingRoom(shell::App& app, std::vector<std::string>& log, int level = 1)
+      : Room(app, level), log_(log) {}
+
+ protected:
+  room::Effect note(const char* what) {
+    return [this, what](engine::DisplayObject&) { log_.push_back(what); };
+  }
+  std::vector<std::string>& log_;
+};
+
+// Plays one test room of kind R, entered fresh.
+template <class R>
+class OneRoomTest : public GameFixture {
+ protected:
+  OneRoomTest() {
+    engine::SceneRegistry r = engine_.scenes->registry();
+    r.add("testroom", [this] {
+      auto made = std::make_unique<R>(app_, log);
+      room = made.get();
+      return made;
+    });
+    engine_.installScenes(r);
+    enter("testroom");
+  }
+  std::vector<std::string> log;
+  R* room = nullptr;
+};
+
 // A small room of two views: the main room with two overlapping hotspots, and a side view whose
 // open door carries the exit.
-class TwoViewRoom : public room::Room {
+class TwoViewRoom : public NotingRoom {
  public:
   TwoViewRoom(shell::App& app, int level, std::vector<std::string>& log)
-      : Room(app, level), log_(log) {}
+      : NotingRoom(app, log, level) {}
   room::PicturePtr side, door;
 
  private:
@@ -39,9 +70,6 @@ class TwoViewRoom : public room::Room {
     mainRoom = room::getView(app, "assets/Background.jpg", true);
     side = room::getView(app, "assets/Level_Background.jpg");
     door = room::getView(app, "assets/Level_Background.jpg");
-    auto note = [this](const char* what) {
-      return [this, what](engine::DisplayObject&) { log_.push_back(what); };
-    };
     on({mainRoom}, {
                        {{100, 200, 100, 200}, then({note("first"), goTo(side)})},
                        {{150, 250, 150, 250}, note("second")},
@@ -54,7 +82,6 @@ class TwoViewRoom : public room::Room {
     for (const auto& v : {mainRoom, side, door}) put(v);
     putNavigationKeys();
   }
-  std::vector<std::string>& log_;
 };
 
 class RoomTest : public GameFixture {
@@ -191,9 +218,9 @@ namespace {
 
 // A room whose briefcase holds three items with close-ups: the box's close-up has a table of its
 // own, the note's closes on a touch as most close-ups do, the map's lets touches through.
-class CloseUpRoom : public room::Room {
+class CloseUpRoom : public NotingRoom {
  public:
-  CloseUpRoom(shell::App& app, std::vector<std::string>& log) : Room(app, 1), log_(log) {}
+  using NotingRoom::NotingRoom;
 
  private:
   std::unique_ptr<room::Briefcase> getBriefcase() override {
@@ -206,9 +233,6 @@ class CloseUpRoom : public room::Room {
   }
   void build() override {
     mainRoom = room::getView(app, "assets/Background.jpg", true);
-    auto note = [this](const char* what) {
-      return [this, what](engine::DisplayObject&) { log_.push_back(what); };
-    };
     on({mainRoom}, {{{0, 480, 0, 320}, note("main room")}});
     on({bag().closeUp("box")}, {{{0, 450, 0, 320}, note("box")}});
     letTouchesThrough(bag().closeUp("map"));
@@ -216,24 +240,11 @@ class CloseUpRoom : public room::Room {
     for (const char* item : {"box", "note", "map"}) put(bag().closeUp(item));
     putNavigationKeys();
   }
-  std::vector<std::string>& log_;
 };
 
-class CloseUpTest : public GameFixture {
+class CloseUpTest : public OneRoomTest<CloseUpRoom> {
  protected:
-  CloseUpTest() {
-    engine::SceneRegistry r = engine_.scenes->registry();
-    r.add("closeups", [this] {
-      auto made = std::make_unique<CloseUpRoom>(app_, log);
-      room = made.get();
-      return made;
-    });
-    engine_.installScenes(r);
-    enter("closeups");
-  }
   room::PicturePtr closeUp(const char* item) { return room->bag().closeUp(item); }
-  std::vector<std::string> log;
-  CloseUpRoom* room = nullptr;
 };
 
 }  // namespace
@@ -271,9 +282,13 @@ namespace {
 
 // A room that speaks the frame's vocabulary: combined conditions, a choice inside a row, taking a
 // thing, using one up, and an OK button whose progress goes to another view.
-class VocabularyRoom : public room::Room {
+class VocabularyRoom : public NotingRoom {
  public:
-  VocabularyRoom(shell::App& app, std::vector<std::string>& log) : Room(app, 1), log_(log) {}
+  using NotingRoom::NotingRoom;
+  void setUp() override {
+    reset(room::Counter::check2);
+    unsolve("level04puzzle1Completed");
+  }
   room::PicturePtr side, shelf;
   room::Location shelfLocation;
   room::LockOverlay lock, first, second;
@@ -293,9 +308,6 @@ class VocabularyRoom : public room::Room {
             room::makeOkButton(app, 240), nullptr};
     lock.lock->addTextCell("text1", 240, 100, 35, room::kDigits);
     lock.lock->solveWith({"0"});
-    auto note = [this](const char* what) {
-      return [this, what](engine::DisplayObject&) { log_.push_back(what); };
-    };
     on({mainRoom}, {
                        {{0, 100, 100, 200}, all({selected("key"), !carried("map")}), note("key")},
                        {{0, 100, 100, 200},
@@ -303,6 +315,10 @@ class VocabularyRoom : public room::Room {
                        {{100, 200, 100, 200}, takeTo(side, shelfLocation, {"map"})},
                        {{200, 300, 100, 200}, useUp("map")},
                        {{300, 400, 100, 200}, choose({{selected("map"), note("map selected")}})},
+                       // Sounds only when it does something; otherwise it still ends the search.
+                       silently({{400, 480, 100, 200},
+                                 choose({{carried("map"), then({touchSound(), note("quiet")})}})}),
+                       {{400, 480, 100, 200}, note("never reached")},
                    });
     // Two locks in a row: passing the first shows the second, passing that shows its code.
     first = {std::make_unique<room::CombinationLock>(app, "level04puzzle1Completed"),
@@ -321,24 +337,11 @@ class VocabularyRoom : public room::Room {
     for (const auto* l : {&lock, &first, &second}) put(*l);
     putNavigationKeys();
   }
-  std::vector<std::string>& log_;
 };
 
-class VocabularyTest : public GameFixture {
+class VocabularyTest : public OneRoomTest<VocabularyRoom> {
  protected:
-  VocabularyTest() {
-    engine::SceneRegistry r = engine_.scenes->registry();
-    r.add("words", [this] {
-      auto made = std::make_unique<VocabularyRoom>(app_, log);
-      room = made.get();
-      return made;
-    });
-    engine_.installScenes(r);
-    enter("words");
-  }
   room::Item& item(const char* name) { return room->bag().item(name); }
-  std::vector<std::string> log;
-  VocabularyRoom* room = nullptr;
 };
 
 }  // namespace
@@ -363,6 +366,27 @@ TEST_F(VocabularyTest, ConditionsCombineAndAChoiceInsideARowStillEndsTheSearch) 
   tap(350, 150);  // a choice with no branch that holds: the row acts, sounds, and does no more
   EXPECT_EQ(touchSounds(), sounds + 1);
   EXPECT_EQ(log, std::vector<std::string>{"neither"});
+}
+
+TEST_F(VocabularyTest, SetUpResetsTheCountersAndFlagsItNames) {
+  auto& g = app_.globals;
+  g.check = g.check2 = 2;
+  g.solved["level04puzzle1Completed"] = g.solved["level04puzzle2Completed"] = true;
+  enter("menu");
+  enter("testroom");
+  EXPECT_EQ(g.check + g.check2, 0);
+  EXPECT_FALSE(g.solved["level04puzzle1Completed"]);
+  EXPECT_TRUE(g.solved["level04puzzle2Completed"]) << "only the flag named";
+}
+
+TEST_F(VocabularyTest, ASilentRowSoundsOnlyInTheBranchThatSaysSo) {
+  tap(440, 150);
+  EXPECT_EQ(touchSounds(), 0);
+  EXPECT_TRUE(log.empty()) << "the row acted, silently, and ended the search";
+  item("map").icon->visible = true;
+  tap(440, 150);
+  EXPECT_EQ(touchSounds(), 1);
+  EXPECT_EQ(log, std::vector<std::string>{"quiet"});
 }
 
 TEST_F(VocabularyTest, TakingGoesThereRepointsAndPicksUpAndUsingUpTakesItAway) {
@@ -393,9 +417,9 @@ namespace {
 // selected, combines them ("glue" joins "tool"; "piece" joins "glue", and with "tool" selected
 // too, "tool", "glue" and "piece" are used up and "handle" is picked up), and an item that uses
 // up the tool when selected while it is ready ("cake").
-class ItemRuleRoom : public room::Room {
+class ItemRuleRoom : public NotingRoom {
  public:
-  explicit ItemRuleRoom(shell::App& app) : Room(app, 1) {}
+  using NotingRoom::NotingRoom;
   bool ready = false;
 
  private:
@@ -424,17 +448,9 @@ class ItemRuleRoom : public room::Room {
   }
 };
 
-class ItemRuleTest : public GameFixture {
+class ItemRuleTest : public OneRoomTest<ItemRuleRoom> {
  protected:
   ItemRuleTest() {
-    engine::SceneRegistry r = engine_.scenes->registry();
-    r.add("items", [this] {
-      auto made = std::make_unique<ItemRuleRoom>(app_);
-      room = made.get();
-      return made;
-    });
-    engine_.installScenes(r);
-    enter("items");
     for (const char* name : {"tool", "glue", "piece", "cake"})
       room->bag().item(name).icon->visible = true;
     tap(455, 1);  // the briefcase comes down
@@ -452,7 +468,6 @@ class ItemRuleTest : public GameFixture {
       if (selected ? it.selected && it.icon->visible : it.icon->visible) s += it.name[0];
     return s;
   }
-  ItemRuleRoom* room = nullptr;
 };
 
 }  // namespace
