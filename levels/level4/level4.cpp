@@ -11,6 +11,8 @@ void Level4::build() {
   pictures_ = level4art::getPuzzle2ForScreen(app);
   lionCandles_ = level4art::getPuzzle3ForScreen(app);
   main_ = {v_.main};
+  // The doll in her shoes changes the main room for good.
+  mainRoomLocation(main_);
   underPillow_ = {v_.shoes};
   doll_ = {v_.doll};
   box_ = {v_.lockedBox};

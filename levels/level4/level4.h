@@ -10,8 +10,6 @@ namespace level4 {
 class Level4 : public room::Room {
  public:
   explicit Level4(shell::App& app) : Room(app, 4) {}
-  // The doll in her shoes changes the main room for good.
-  room::PicturePtr mainRoomView() const override { return main_.view; }
 
  private:
   void setUp() override {

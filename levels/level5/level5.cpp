@@ -44,8 +44,9 @@ void Level5::build() {
   });
   // Only with the remote; once the lock is solved the TV shows the code and the map, silently.
   on({zoom_.tv}, {
-      {{0, 400, 0, 320}, all({selected("remote"), !solved(lionBird_)}), showLock(lionBird_)},
-      silently({{0, 400, 0, 320}, selected("remote"), show({lionBird_.label, zoom_.worldMap})}),
+      silently({{0, 400, 0, 320}, selected("remote"), choose({
+           {!solved(lionBird_), then({touchSound(), showLock(lionBird_)})},
+           {otherwise, show({lionBird_.label, zoom_.worldMap})}})}),
   });
   on({sofa_.sofa}, {
       {{0, 150, 100, 300}, goTo(sofa_.firstPillow)},
@@ -90,8 +91,9 @@ void Level5::build() {
   // Once the code is in, the same hotspot opens the continents lock, silently; until then each
   // slide counts the code again, so a keypad once cleared still counts.
   on({door_.closed}, {
-      silently({{0, 180, 50, 200}, counted(Counter::check), showLock(continents_)}),
-      {{0, 180, 50, 200}, then({countIn(Counter::check), slideKeypadIn()})},
+      silently({{0, 180, 50, 200}, choose({
+           {counted(Counter::check), showLock(continents_)},
+           {otherwise, then({touchSound(), countIn(Counter::check), slideKeypadIn()})}})}),
   });
   exitOn(door_.open);
 
