@@ -7,24 +7,30 @@ BUILD ?= build
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core nlohmann-json3-dev librsvg2-bin \
             libvorbis-dev libgtest-dev jq clang libclang-rt-14-dev clang-format-14
-# The walkthrough pages' test drives a real browser; only the test step installs it.
-TEST_PACKAGES := chromium chromium-driver python3-selenium
+# What only the tests need: a real browser for the walkthrough pages' test, an X server for the
+# start-up dialog test. Only the test step installs them.
+TEST_PACKAGES := chromium chromium-driver python3-selenium xvfb
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps test-deps build play test check sanitize fuzz bench clean
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
-	  done); \
-	if [ -n "$$missing" ]; then \
-	  echo "installing:" $$missing; \
-	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+# Installs whichever of the Debian packages $(1) are missing.
+define install
+@missing=$$(for p in $(1); do \
+    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+  done); \
+if [ -n "$$missing" ]; then \
+  echo "installing:" $$missing; \
+  $(SUDO) apt-get update -qq && \
+  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+fi
+endef
 
-test-deps:
-	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
+deps:
+	$(call install,$(PACKAGES))
+
+test-deps: deps
+	$(call install,$(TEST_PACKAGES))
 
 build: deps
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -38,14 +44,14 @@ play: build
 test: fuzz sanitize
 	$(MAKE) check
 
-# The suite: unit tests, scenarios, asset check, monkey, kill test, the walkthrough pages in a
-# browser (which only this step installs).
+# The suite: unit tests, window tests, scenarios, asset check, monkey, kill test, start-up faults,
+# the walkthrough pages in a browser (which only this step installs).
 check: build test-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j$$(nproc)
 
 # The suite built with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, with a
 # shorter monkey and fewer kills (the sanitizers slow everything down).
-sanitize: deps
+sanitize: test-deps
 	@[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DQUILLMARSH_SANITIZE=ON -DMONKEY_EVENTS=15000 -DKILL_ROUNDS=30
 	cmake --build build-asan
@@ -67,10 +73,7 @@ fuzz: deps
 # The benchmarks against their baselines, measured in the same run (a window needs Xvfb and
 # xdotool, which this installs too).
 bench: build
-	@for p in xvfb xdotool libbenchmark-dev; do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | \
-	  grep -q '^install ok installed' || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; fi
+	$(call install,xvfb xdotool libbenchmark-dev)
 	@[ -x $(BUILD)/bench/bench_functions ] || { cmake -S . -B $(BUILD) >/dev/null && cmake --build $(BUILD); }
 	./bench/run $(BUILD)
 	./$(BUILD)/bench/bench_functions --benchmark_min_time=0.2

@@ -17,6 +17,35 @@ void Screen::toContent(float px, float py, float& cx, float& cy) const {
   cy = (py - offsetY()) / scale();
 }
 
+Viewport Viewport::fit(const Screen& screen, int pixelWidth, int pixelHeight) {
+  Viewport v;
+  v.width = static_cast<float>(screen.pixelWidth);
+  v.height = static_cast<float>(screen.pixelHeight);
+  // On its own size the screen is drawn exactly as laid out, with no rounding of its own.
+  const float fitted = pixelWidth == screen.pixelWidth && pixelHeight == screen.pixelHeight
+                           ? 1.f
+                           : std::min(pixelWidth / v.width, pixelHeight / v.height);
+  v.width *= fitted;
+  v.height *= fitted;
+  v.left = (pixelWidth - v.width) / 2;
+  v.top = (pixelHeight - v.height) / 2;
+  v.scale = screen.scale() * fitted;
+  v.offsetX = v.left + screen.offsetX() * fitted;
+  v.offsetY = v.top + screen.offsetY() * fitted;
+  return v;
+}
+
+bool Viewport::contains(float px, float py) const {
+  return px >= left && px < left + width && py >= top && py < top + height;
+}
+
+void Viewport::toContent(float px, float py, float& cx, float& cy) const {
+  px = std::clamp(px, left, left + width);
+  py = std::clamp(py, top, top + height);
+  cx = (px - offsetX) / scale;
+  cy = (py - offsetY) / scale;
+}
+
 Engine::Engine(Screen screen, std::filesystem::path assetRoot, std::filesystem::path dataFolder,
                std::string platformName, Platform& platform, Audio& audio, std::FILE* traceOut)
     : screen(screen),

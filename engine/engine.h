@@ -35,6 +35,22 @@ struct Screen {
   bool dense() const { return scale() >= 1.3f; }
 };
 
+// How a screen is shown on an output of another size (a resized or full-screen window): the
+// whole screen, scaled uniformly to fit and centred, with black bands beside it. The game never
+// sees the output; it lays itself out for its screen only.
+struct Viewport {
+  float scale = 1;                 // output pixels per content unit
+  float offsetX = 0, offsetY = 0;  // where content (0, 0) lands, in output pixels
+  // The screen's area on the output, in output pixels: nothing is drawn or touched outside it.
+  float left = 0, top = 0, width = 0, height = 0;
+
+  // The screen on an output of `pixelWidth` x `pixelHeight`.
+  static Viewport fit(const Screen& screen, int pixelWidth, int pixelHeight);
+  bool contains(float px, float py) const;
+  // Output pixel to content coordinates, clamped to the screen's area.
+  void toContent(float px, float py, float& cx, float& cy) const;
+};
+
 class Engine {
  public:
   Engine(Screen screen, std::filesystem::path assetRoot, std::filesystem::path dataFolder,

@@ -48,15 +48,23 @@ Painter::~Painter() {
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(entry.texture);
 }
 
-void Painter::draw(const DisplayObject& root, const Screen& screen) {
+void Painter::draw(const DisplayObject& root, const Viewport& view) {
   const double cpuStart = bench::enabled() ? bench::threadCpu() : 0;
-  scale_ = screen.scale();
-  offX_ = screen.offsetX();
-  offY_ = screen.offsetY();
+  scale_ = view.scale;
+  offX_ = view.offsetX;
+  offY_ = view.offsetY;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  screenArea_ = {static_cast<int>(std::lround(view.left)), static_cast<int>(std::lround(view.top)),
+                 static_cast<int>(std::lround(view.width)),
+                 static_cast<int>(std::lround(view.height))};
+  bands_ = screenArea_.x > 0 || screenArea_.y > 0 || screenArea_.w < w || screenArea_.h < h;
   ++frame_;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  clipTo(nullptr);
   drawObject(root, {0, 0, 1});
+  SDL_RenderSetClipRect(renderer_, nullptr);
   if (bench::enabled()) {
     char line[64];
     std::snprintf(line, sizeof line, "frame %.3f", bench::threadCpu() - cpuStart);
@@ -89,10 +97,10 @@ void Painter::drawObject(const DisplayObject& o, Frame parent) {
               static_cast<int>(std::floor(offY_ + cy * scale_)),
               static_cast<int>(std::ceil(sv->width * scale_)),
               static_cast<int>(std::ceil(sv->height * scale_))};
-      SDL_RenderSetClipRect(renderer_, &clip);
+      if (!clipTo(&clip)) return;
     }
     for (const auto& c : g->children()) drawObject(*c, inner);
-    if (sv) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (sv) clipTo(nullptr);
     return;
   }
   if (alpha <= 0) return;
@@ -255,6 +263,18 @@ void Painter::drawText(const Text& t, float cx, float cy, float alpha) {
   const SDL_FRect dst{offX_ + cx * scale_ - w / 2.f, offY_ + cy * scale_ - h / 2.f,
                       static_cast<float>(w), static_cast<float>(h)};
   copy(tex, dst, t.rotation);
+}
+
+bool Painter::clipTo(const SDL_Rect* area) {
+  if (!bands_) {
+    SDL_RenderSetClipRect(renderer_, area);
+    return true;
+  }
+  SDL_Rect clip = screenArea_;
+  // SDL takes an empty clip for none at all.
+  if (area && !SDL_IntersectRect(area, &screenArea_, &clip)) return false;
+  SDL_RenderSetClipRect(renderer_, &clip);
+  return true;
 }
 
 // The plain copy when nothing is turned: renderers without a GPU turn pictures slowly.

@@ -23,7 +23,12 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  void draw(const DisplayObject& root, const Screen& screen);
+  // Draws the tree as the screen shows it on `view` of the renderer's output; black elsewhere.
+  void draw(const DisplayObject& root, const Viewport& view);
+  // Draws onto an output of the screen's own size.
+  void draw(const DisplayObject& root, const Screen& screen) {
+    draw(root, Viewport::fit(screen, screen.pixelWidth, screen.pixelHeight));
+  }
   // Starts decoding a picture on the workers; pictures sharing a file share one texture.
   void load(Picture& picture);
   // Makes the textures of every picture begun since the last call. Each file that cannot be
@@ -41,10 +46,15 @@ class Painter {
   void drawText(const Text& t, float cx, float cy, float alpha);
   SDL_Texture* textTexture(const Text& t, int& w, int& h);
   void copy(SDL_Texture* tex, const SDL_FRect& dst, float rotation);
+  // Clips to `area` within the screen's own area (the whole screen for nullptr); false when
+  // nothing of it is on the screen.
+  bool clipTo(const SDL_Rect* area);
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
   float scale_ = 1, offX_ = 0, offY_ = 0;
+  SDL_Rect screenArea_{};
+  bool bands_ = false;  // the screen does not fill the output
   std::map<std::string, std::weak_ptr<void>> pictures_;
   // A few threads: each holds a decoded picture until its texture is made, and more than four
   // decode no faster than the drawing thread makes textures.

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <malloc.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -18,14 +19,11 @@
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer.h"
 #include "engine/sdl/painter.h"
+#include "engine/sdl/window.h"
 
 namespace engine {
 
 namespace {
-
-// Taps: a touch that ends within this distance (content units) and time of where it began.
-constexpr float kTapSlop = 6;
-constexpr Uint64 kTapMillis = 300;
 
 class DesktopPlatform : public Platform {
  public:
@@ -33,8 +31,8 @@ class DesktopPlatform : public Platform {
   void openAddress(const std::string& address) override {
     if (real_) SDL_OpenURL(address.c_str());
   }
-  void exitApp() override { exit_ = true; }
-  bool exit_ = false;
+  // The window stops on the engine's own exit request.
+  void exitApp() override {}
 
  private:
   bool real_;
@@ -73,169 +71,6 @@ bool readScript(const std::string& file, std::string& text) {
   return true;
 }
 
-class Window {
- public:
-  Window(Engine& engine, DesktopPlatform& platform, SDL_Window* window, SDL_Renderer* renderer,
-         sdl::Painter& painter)
-      : engine_(engine),
-        platform_(platform),
-        window_(window),
-        renderer_(renderer),
-        painter_(painter) {}
-
-  void run() {
-    const Uint64 start = SDL_GetTicks64();
-    auto now = [&] { return static_cast<Millis>(SDL_GetTicks64() - start); };
-    const auto settle = [this] {
-      engine_.settle();
-      dirty_ = true;
-    };
-    resize();
-    while (!quit_ && !platform_.exit_ && !engine_.services.exitRequested()) {
-      if (dirty_) {
-        painter_.draw(*engine_.stage, engine_.screen);
-        SDL_RenderPresent(renderer_);
-        dirty_ = false;
-      }
-      // Sleep until the next event or the clock's next due time; idle costs nothing.
-      const Millis due = engine_.clock.nextDue();
-      SDL_Event e;
-      bool got;
-      if (due < 0) {
-        got = SDL_WaitEvent(&e) == 1;
-      } else {
-        const Millis wait = std::max<Millis>(0, due - now());
-        got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min<Millis>(wait, 1000))) == 1;
-      }
-      while (got) {
-        handle(e);
-        settle();
-        got = SDL_PollEvent(&e) == 1;
-      }
-      engine_.clock.advanceTo(now(), settle);
-    }
-  }
-
- private:
-  void resize() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    engine_.screen.pixelWidth = std::max(1, w);
-    engine_.screen.pixelHeight = std::max(1, h);
-    dirty_ = true;
-  }
-
-  // Window coordinates to content coordinates (the renderer may have more pixels than the window).
-  void toContent(float wx, float wy, float& cx, float& cy) {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    const float sx = static_cast<float>(engine_.screen.pixelWidth) / std::max(1, ww);
-    const float sy = static_cast<float>(engine_.screen.pixelHeight) / std::max(1, wh);
-    engine_.screen.toContent(wx * sx, wy * sy, cx, cy);
-  }
-
-  void touch(Phase phase, float wx, float wy) {
-    float x, y;
-    toContent(wx, wy, x, y);
-    if (phase == Phase::Began) {
-      if (engine_.input.touchDown()) return;
-      downX_ = x;
-      downY_ = y;
-      downAt_ = SDL_GetTicks64();
-    } else if (!engine_.input.touchDown()) {
-      return;
-    }
-    engine_.input.touch(phase, x, y);
-    if (phase == Phase::Ended && std::abs(x - downX_) <= kTapSlop &&
-        std::abs(y - downY_) <= kTapSlop && SDL_GetTicks64() - downAt_ <= kTapMillis) {
-      engine_.settle();
-      engine_.input.tap(x, y);
-    }
-  }
-
-  void key(SDL_Keycode code, bool down) {
-    std::string name;
-    switch (code) {
-      case SDLK_ESCAPE:
-      case SDLK_AC_BACK:
-        name = "back";
-        break;
-      case SDLK_VOLUMEUP:
-        name = "volumeUp";
-        break;
-      case SDLK_VOLUMEDOWN:
-        name = "volumeDown";
-        break;
-      case SDLK_F11:
-        if (down) {
-          const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        }
-        return;
-      default:
-        name = SDL_GetKeyName(code);
-        break;
-    }
-    engine_.key({name, down});
-  }
-
-  void handle(const SDL_Event& e) {
-    switch (e.type) {
-      case SDL_QUIT:
-        quit_ = true;
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
-        dirty_ = true;
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-          touch(Phase::Began, e.button.x, e.button.y);
-        break;
-      case SDL_MOUSEMOTION:
-        if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
-          touch(Phase::Moved, e.motion.x, e.motion.y);
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-          touch(Phase::Ended, e.button.x, e.button.y);
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        // One finger plays; the others are ignored until it lifts.
-        if (e.type == SDL_FINGERDOWN && !engine_.input.touchDown()) finger_ = e.tfinger.fingerId;
-        if (e.tfinger.fingerId != finger_) break;
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        const Phase p = e.type == SDL_FINGERDOWN ? Phase::Began
-                        : e.type == SDL_FINGERUP ? Phase::Ended
-                                                 : Phase::Moved;
-        touch(p, e.tfinger.x * ww, e.tfinger.y * wh);
-        break;
-      }
-      case SDL_KEYDOWN:
-        if (!e.key.repeat) key(e.key.keysym.sym, true);
-        break;
-      case SDL_KEYUP:
-        key(e.key.keysym.sym, false);
-        break;
-      default:
-        break;
-    }
-  }
-
-  Engine& engine_;
-  DesktopPlatform& platform_;
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  sdl::Painter& painter_;
-  bool dirty_ = true, quit_ = false;
-  float downX_ = 0, downY_ = 0;
-  Uint64 downAt_ = 0;
-  SDL_FingerID finger_ = -1;
-};
-
 // Builds every screen of the game with every problem recorded instead of thrown, and lists them.
 int checkAssets(Engine& engine, const GameMaker& makeGame) {
   std::vector<std::string> problems;
@@ -260,10 +95,172 @@ int checkAssets(Engine& engine, const GameMaker& makeGame) {
 int fatal(const std::string& reason, bool window) {
   std::fflush(stdout);
   std::fprintf(stderr, "error: %s\n", reason.c_str());
-  if (window)
+  if (window) {
+    // SDL turns a signal into a quit event that the dialog never reads: from here a signal ends
+    // the game at once, and one that came already ends it without the dialog.
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return 2;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillmarsh cannot start", reason.c_str(),
                              nullptr);
+  }
   return 2;
+}
+
+// SDL, and where the game is drawn: a window of the launch size, or an off-screen canvas. The
+// screen the game sees is fixed here for the life of the app.
+class Display {
+ public:
+  Display(const Options& options, const GameInfo& info, bool headless) {
+    screen.pixelWidth = options.screenWidth;
+    screen.pixelHeight = options.screenHeight;
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      problem = std::string("cannot start SDL: ") + SDL_GetError();
+      return;
+    }
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    if (headless) {
+      canvas = SDL_CreateRGBSurfaceWithFormat(0, screen.pixelWidth, screen.pixelHeight, 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+      renderer = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
+      if (!renderer) problem = std::string("cannot draw off screen: ") + SDL_GetError();
+      return;
+    }
+    // With no display SDL falls back to drawing nowhere; a player would see nothing at all.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+      std::string named;
+      for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = SDL_getenv(name); value && *value)
+          named += std::string(named.empty() ? "" : ", ") + name + "=" + value;
+      problem = "no display to open a window on (" +
+                (named.empty() ? std::string("neither DISPLAY nor WAYLAND_DISPLAY names one")
+                               : "none answers at " + named) +
+                "); --headless runs the game without a window";
+      return;
+    }
+    window = SDL_CreateWindow(info.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              screen.pixelWidth, screen.pixelHeight,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+      problem = std::string("cannot open a window: ") + SDL_GetError();
+      return;
+    }
+    // The window's pixels at launch are the screen, as a phone's would be.
+    SDL_GetRendererOutputSize(renderer, &screen.pixelWidth, &screen.pixelHeight);
+  }
+  ~Display() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (canvas) SDL_FreeSurface(canvas);
+    if (window) SDL_DestroyWindow(window);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+  }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  std::string problem;  // why the display could not be set up; "" when it was
+  Screen screen;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* canvas = nullptr;
+};
+
+// A headless run never plays a sound: it only checks the files, and has nothing to wait for at
+// exit. Checking the assets decodes every sound whole, as a window would.
+std::unique_ptr<Audio> quietOrMixer(const Options& options, bool headless) {
+  if (options.headless && !options.checkAssets) return std::make_unique<headless::QuietAudio>();
+  return std::make_unique<sdl::Mixer>(headless);
+}
+
+// What every session of the game shares: fonts, painter, audio, platform and folders. A session
+// is a fresh engine with the game on it, started; the monkey makes one after each exit.
+class Sessions {
+ public:
+  Sessions(const Options& options, const GameInfo& info, Display& display)
+      : options_(options),
+        display_(display),
+        headless_(!display.window),
+        painter_(display.renderer, fonts_),
+        audio_(quietOrMixer(options, headless_)),
+        platform_(!headless_),
+        assets_(options.assetsDir.value_or(defaultAssetsDir())),
+        data_(options.dataDir.value_or(defaultDataDir(info))) {
+    painter_.showHotspots = options.showHotspots;
+    bench::mark("audio-ready");
+    if (!std::filesystem::is_directory(assets_))
+      throw AssetError("no assets folder at " + assets_ +
+                       " (build the game, or pass --assets DIR)");
+    setTextMeasure([this](const std::string& t, Font f, float size) {
+      return fonts_.measure(t, f, size, current_ ? current_->screen.scale() : 1.f);
+    });
+  }
+  ~Sessions() { setTextMeasure({}); }
+  Sessions(const Sessions&) = delete;
+  Sessions& operator=(const Sessions&) = delete;
+
+  std::unique_ptr<headless::Session> start(const GameMaker& makeGame) {
+    auto session = std::make_unique<headless::Session>();
+    const bool monkey = options_.monkeyEvents > 0;
+    session->engine = std::make_unique<Engine>(display_.screen, assets_, data_,
+                                               options_.platform.value_or(systemPlatformName()),
+                                               platform_, *audio_,
+                                               monkey                        ? nullptr
+                                               : headless_ || options_.trace ? stdout
+                                                                             : nullptr);
+    Engine& engine = *session->engine;
+    current_ = &engine;
+    engine.decodePicture = [this](Picture& p) { painter_.load(p); };
+    engine.finishPictures = [this](const std::function<void(const std::string&)>& fail) {
+      painter_.finishLoading(fail);
+    };
+    if (options_.checkAssets) return session;
+    // Headless, the benchmarks draw every frame a window would draw.
+    if (headless_ && options_.bench)
+      engine.afterSettle = [this, &engine] { painter_.draw(*engine.stage, engine.screen); };
+    session->game = makeGame(engine);
+    session->game->start();
+    engine.settle();
+    session->runner = std::make_unique<headless::Runner>(engine, *session->game, painter_,
+                                                         display_.canvas, options_.shotsDir);
+    return session;
+  }
+  sdl::Painter& painter() { return painter_; }
+
+ private:
+  const Options& options_;
+  Display& display_;
+  bool headless_;
+  sdl::Fonts fonts_;
+  sdl::Painter painter_;
+  std::unique_ptr<Audio> audio_;
+  DesktopPlatform platform_;
+  std::string assets_, data_;
+  Engine* current_ = nullptr;
+};
+
+// The mode the options ask for: check the assets, the monkey, a script, or the window.
+int play(const Options& options, const GameMaker& makeGame, Display& display, Sessions& sessions,
+         const std::string& script) {
+  if (options.monkeyEvents > 0)
+    return headless::Monkey([&] { return sessions.start(makeGame); }, options.seed)
+        .run(options.monkeyEvents);
+  auto session = sessions.start(makeGame);
+  Engine& engine = *session->engine;
+  if (options.checkAssets) return checkAssets(engine, makeGame);
+  if (engine.services.exitRequested()) return 0;
+  if (!display.window) return session->runner->run(script);
+  sdl::SystemEvents events;
+  sdl::Window(engine, display.window, display.renderer, sessions.painter(), events).run();
+  return 0;
 }
 
 }  // namespace
@@ -295,131 +292,20 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
       !readScript(options->script, script))
     return fatal("cannot read script " + options->script, false);
 
-  if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_Init(headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    return fatal(std::string("cannot start SDL: ") + SDL_GetError(), false);
-  IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-
+  Display display(*options, info, headless);
+  if (!display.problem.empty()) return fatal(display.problem, false);
+  bench::mark("sdl-ready");
   int status = 0;
-  {
-    Screen screen;
-    screen.pixelWidth = options->screenWidth;
-    screen.pixelHeight = options->screenHeight;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Surface* canvas = nullptr;
-    if (headless) {
-      canvas = SDL_CreateRGBSurfaceWithFormat(0, screen.pixelWidth, screen.pixelHeight, 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
-      renderer = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
-    } else {
-      window = SDL_CreateWindow(info.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                screen.pixelWidth, screen.pixelHeight,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-      if (window) renderer = SDL_CreateRenderer(window, -1, 0);
-      if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-      if (renderer) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        screen.pixelWidth = w;
-        screen.pixelHeight = h;
-      }
-    }
-    if (!renderer) {
-      status = fatal(std::string("cannot open a window: ") + SDL_GetError(), false);
-    } else {
-      try {
-        bench::mark("sdl-ready");
-        sdl::Fonts fonts;
-        bench::mark("fonts-ready");
-        sdl::Painter painter(renderer, fonts);
-        painter.showHotspots = options->showHotspots;
-        // A headless run never plays a sound: it only checks the files, and has nothing to wait
-        // for at exit. Checking the assets decodes every sound whole, as a window would.
-        std::unique_ptr<Audio> audio;
-        if (options->headless && !options->checkAssets)
-          audio = std::make_unique<headless::QuietAudio>();
-        else
-          audio = std::make_unique<sdl::Mixer>(headless);
-        Audio& mixer = *audio;
-        bench::mark("audio-ready");
-        DesktopPlatform platform(!headless);
-        const std::string assets = options->assetsDir.value_or(defaultAssetsDir());
-        if (!std::filesystem::is_directory(assets))
-          throw AssetError("no assets folder at " + assets +
-                           " (build the game, or pass --assets DIR)");
-        const bool monkey = options->monkeyEvents > 0;
-        Engine* current = nullptr;
-        setTextMeasure([&fonts, &current](const std::string& t, Font f, float size) {
-          return fonts.measure(t, f, size, current ? current->screen.scale() : 1.f);
-        });
-        // A fresh engine with the game on it, started; the monkey makes one after each exit.
-        auto startSession = [&]() {
-          auto session = std::make_unique<headless::Session>();
-          session->engine = std::make_unique<Engine>(
-              screen, assets, options->dataDir.value_or(defaultDataDir(info)),
-              options->platform.value_or(systemPlatformName()), platform, mixer,
-              monkey                       ? nullptr
-              : headless || options->trace ? stdout
-                                           : nullptr);
-          Engine& engine = *session->engine;
-          current = &engine;
-          engine.decodePicture = [&painter](Picture& p) { painter.load(p); };
-          engine.finishPictures = [&painter](const std::function<void(const std::string&)>& fail) {
-            painter.finishLoading(fail);
-          };
-          if (options->checkAssets) return session;
-          // Headless, the benchmarks draw every frame a window would draw.
-          if (headless && options->bench)
-            engine.afterSettle = [&painter, &engine] {
-              painter.draw(*engine.stage, engine.screen);
-            };
-          session->game = makeGame(engine);
-          session->game->start();
-          engine.settle();
-          session->runner = std::make_unique<headless::Runner>(engine, *session->game, painter,
-                                                               canvas, options->shotsDir);
-          return session;
-        };
-        std::unique_ptr<headless::Session> session;
-        try {
-          if (options->checkAssets) {
-            session = startSession();
-            status = checkAssets(*session->engine, makeGame);
-          } else if (monkey) {
-            status = headless::Monkey(startSession, options->seed).run(options->monkeyEvents);
-          } else {
-            session = startSession();
-            Engine& engine = *session->engine;
-            if (!engine.services.exitRequested()) {
-              if (headless)
-                status = session->runner->run(script);
-              else
-                Window(engine, platform, window, renderer, painter).run();
-            }
-          }
-        } catch (const AssetError& e) {
-          status = fatal(e.what(), !headless);
-        } catch (const std::exception& e) {
-          // A mistake of ours: say what it was rather than vanish.
-          status = fatal(std::string("internal error: ") + e.what(), !headless);
-        }
-        std::fflush(stdout);
-        session.reset();
-        setTextMeasure({});
-      } catch (const AssetError& e) {
-        status = fatal(e.what(), !headless);
-      }
-    }
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (canvas) SDL_FreeSurface(canvas);
-    if (window) SDL_DestroyWindow(window);
+  try {
+    Sessions sessions(*options, info, display);
+    status = play(*options, makeGame, display, sessions, script);
+  } catch (const AssetError& e) {
+    status = fatal(e.what(), !headless);
+  } catch (const std::exception& e) {
+    // A mistake of ours: say what it was rather than vanish.
+    status = fatal(std::string("internal error: ") + e.what(), !headless);
   }
-  TTF_Quit();
-  IMG_Quit();
-  SDL_Quit();
+  std::fflush(stdout);
   return status;
 }
 

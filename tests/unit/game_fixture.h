@@ -30,6 +30,14 @@ struct RecordingPlatform : engine::Platform {
   std::vector<std::string> opened;
 };
 
+// Every screen of the game under its scene name, as the game itself registers them.
+inline engine::SceneRegistry gameScenes(shell::App& app) {
+  engine::SceneRegistry registry;
+  menus::addMenus(registry, app);
+  levels::addRooms(registry, app);
+  return registry;
+}
+
 class GameFixture : public ::testing::Test {
  protected:
   GameFixture()
@@ -37,12 +45,7 @@ class GameFixture : public ::testing::Test {
               ("quillmarsh-game-" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
         engine_(screen(), QUILLMARSH_TEST_ASSETS, data_, "Linux", platform_, audio_, nullptr),
-        app_(engine_, [](shell::App& app) {
-          engine::SceneRegistry registry;
-          menus::addMenus(registry, app);
-          levels::addRooms(registry, app);
-          return registry;
-        }) {
+        app_(engine_, gameScenes) {
     std::filesystem::remove_all(data_);
     app_.start();
   }
