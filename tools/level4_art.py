@@ -253,18 +253,22 @@ def light_from_door():
              poly([(DOOR_X0, FLOOR_Y), (DOOR_X1, FLOOR_Y), (210, 352), (20, 352)], "#fff4c8", opacity=0.35))
 
 
-def keypad():
-    x0, y0, x1, y1 = KEYPAD
+def keypad(box=KEYPAD, metal="url(#gold)", face="#2b2140", glass="#27435a", keys="#f5f0fb", shade="#24143c"):
+    """A door's code panel on the wall: a metal frame, a small display and twelve keys (the last row's
+    outer two red and green, for clear and enter). The lounge's door has one too."""
+    x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
-    o = [rect(x0 + 1.5, y0 + 1.5, w, h, "#24143c", 2, opacity=0.4, filter=blur(1.5)),
-         rect(x0, y0, w, h, "url(#gold)", 2),
-         rect(x0 + 1.8, y0 + 1.8, w - 3.6, h - 3.6, "#2b2140", 1.2),
-         rect(x0 + 3.5, y0 + 3.5, w - 7, 5, "#27435a", 0.8)]
+    m = w * 0.09  # the frame
+    o = [rect(x0 + m * 0.8, y0 + m * 0.8, w, h, shade, m, opacity=0.4, filter=blur(1.5)),
+         rect(x0, y0, w, h, metal, m),
+         rect(x0 + m, y0 + m, w - 2 * m, h - 2 * m, face, m * 0.6),
+         rect(x0 + 1.8 * m, y0 + 1.8 * m, w - 3.6 * m, h * 0.17, glass, m * 0.4)]
+    kx0, ky0 = x0 + 1.8 * m, y0 + 1.8 * m + h * 0.22
+    kw, kh = (w - 3.6 * m) / 3, (y1 - 1.8 * m - ky0) / 4
     for r in range(4):
         for c in range(3):
-            kx, ky = x0 + 4 + c * 4.6, y0 + 11 + r * 4.4
-            fill = "#f5f0fb" if r < 3 else ("#f47f94" if c == 0 else "#8ed68a" if c == 2 else "#f5f0fb")
-            o.append(rect(kx, ky, 3.4, 3.2, fill, 0.6))
+            fill = keys if r < 3 or c == 1 else ("#f47f94" if c == 0 else "#8ed68a")
+            o.append(rect(kx0 + c * kw + kw * 0.12, ky0 + r * kh + kh * 0.12, kw * 0.76, kh * 0.72, fill, kw * 0.15))
     return g(o)
 
 
@@ -363,14 +367,15 @@ def chest(open_=False):
     return g(o)
 
 
-def key_shape(cx, cy, s=1.0):
-    """The gold key lying flat, its bow to the left; s scales it about its middle."""
-    return g(circ(-9, 0, 6, "url(#gold)", stroke=GOLD_LO, stroke_width=0.8), circ(-9, 0, 2.4, "#a87a30"),
-             rect(-3.5, -1.6, 19, 3.2, "url(#gold)", stroke=GOLD_LO, stroke_width=0.5),
-             rect(10, 1.4, 2.6, 4, GOLD, stroke=GOLD_LO, stroke_width=0.4),
-             rect(14, 1.4, 2.4, 3, GOLD, stroke=GOLD_LO, stroke_width=0.4),
-             circ(-11, -2, 1.2, GOLD_HI),
-             transform=f"translate({num(cx)} {num(cy)}) scale({num(s)})")
+def key_shape(cx, cy, s=1.0, rot=0, metal="url(#gold)", lo=GOLD_LO, mid=GOLD, hi=GOLD_HI, hole="#a87a30"):
+    """A key lying flat, its bow to the left; s scales it about its middle. The lounge's key is the same
+    drawing in its own brass."""
+    return g(circ(-9, 0, 6, metal, stroke=lo, stroke_width=0.8), circ(-9, 0, 2.4, hole),
+             rect(-3.5, -1.6, 19, 3.2, metal, stroke=lo, stroke_width=0.5),
+             rect(10, 1.4, 2.6, 4, mid, stroke=lo, stroke_width=0.4),
+             rect(14, 1.4, 2.4, 3, mid, stroke=lo, stroke_width=0.4),
+             circ(-11, -2, 1.2, hi),
+             transform=f"translate({num(cx)} {num(cy)}) rotate({num(rot)}) scale({num(s)})")
 
 
 def doll_shoes(cx, cy, s=1.0, rot=0):
@@ -585,7 +590,7 @@ def pictures():
     yield "aeroplane-Brafol4-Ro4", character_file("aeroplane")
     yield "Dora-Brafol4-Ro4", character_file("explorer")
     yield "Spider-Man-Brafol4-Ro4", character_file("robot")
-    yield "Key", icon(g(key_shape(19, 20, 1.1), transform="rotate(-35 20 20)"))
+    yield "Key", icon(key_shape(19, 20, 1.1, rot=-35))
     yield "Doll-shoes", icon(doll_shoes(20, 21, 0.9))
 
 

@@ -17,6 +17,7 @@ import math
 import sys
 
 from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabulary)
+import level4_art as toy_room  # the code panel and the key are drawn as in the toy room
 from level1_art import LANDS  # the one set of coastlines the game's maps are drawn from
 
 # ---------------------------------------------------------------------------------------------
@@ -183,7 +184,7 @@ def curtain_panel(x0, x1, gathered):
 # The door (hotspot 50..130 x 0..120) and its keypad on the wall to its left.
 
 DOOR_X0, DOOR_X1, DOOR_TOP = 57.0, 123.0, -8.0
-KEYPAD = (40.5, 38.0, 49.5, 56.0)  # on the wall between the curtain and the door
+KEYPAD = (39.0, 36.0, 50.0, 56.0)  # on the wall between the curtain and the door
 
 
 def door(open_=False):
@@ -214,16 +215,8 @@ def door(open_=False):
 
 
 def keypad():
-    x0, y0, x1, y1 = KEYPAD
-    w, h = x1 - x0, y1 - y0
-    o = [rect(x0 + 1, y0 + 1, w, h, "#1a0e06", 1.5, opacity=0.35, filter=blur(1)),
-         rect(x0, y0, w, h, "url(#brass)", 1.5),
-         rect(x0 + 1.2, y0 + 1.2, w - 2.4, h - 2.4, "#2a2420", 1),
-         rect(x0 + 2.2, y0 + 2.2, w - 4.4, 3.2, "#2a4a3a", 0.5)]
-    for r in range(4):
-        for c in range(3):
-            o.append(rect(x0 + 2.2 + c * 2.4, y0 + 6.6 + r * 2.6, 1.8, 1.8, "#efe6d2", 0.4))
-    return g(o)
+    return toy_room.keypad(KEYPAD, metal="url(#brass)", face="#2a2420", glass="#2a4a3a", keys="#efe6d2",
+                           shade="#1a0e06")
 
 
 def light_from_door():
@@ -367,12 +360,8 @@ def rug(state):
 
 
 def key_shape(cx, cy, s=1.0, rot=0):
-    return g(circ(-9, 0, 6, "url(#brass)", stroke=BRASS_LO, stroke_width=0.8), circ(-9, 0, 2.6, "#5a3a10"),
-             rect(-3.5, -1.6, 19, 3.2, "url(#brass)", stroke=BRASS_LO, stroke_width=0.5),
-             rect(9, 1.4, 2.6, 4.5, BRASS, stroke=BRASS_LO, stroke_width=0.4),
-             rect(13, 1.4, 2.4, 3, BRASS, stroke=BRASS_LO, stroke_width=0.4),
-             circ(-11, -2, 1.2, BRASS_HI),
-             transform=f"translate({num(cx)} {num(cy)}) rotate({num(rot)}) scale({num(s)})")
+    return toy_room.key_shape(cx, cy, s, rot, metal="url(#brass)", lo=BRASS_LO, mid=BRASS, hi=BRASS_HI,
+                              hole="#5a3a10")
 
 
 # ---------------------------------------------------------------------------------------------
