@@ -105,8 +105,8 @@ def painting():
 # ---------------------------------------------------------------------------------------------
 # The window behind its curtain (hotspot -50..50 x 0..150): one lion, five birds.
 
-WIN = (-36.0, -8.0, 24.0, 90.0)  # the glass
-BIRDS = ((-29, 22), (-18, 26), (-7, 22), (4, 26), (15, 22))  # in the open, never behind a bar
+WIN = (-32.0, -8.0, 30.0, 90.0)  # the glass
+BIRDS = ((-23, 22), (-11.5, 26), (0, 22), (11.5, 26), (23, 22))  # in the open, never behind a bar
 
 
 def bird(x, y, s=1.0, flip=False):
@@ -150,15 +150,15 @@ def window(curtain_open):
     o.append(rect(x0, 52, x1 - x0, 3, TRIM))  # one transom, below the branch
     # the sill and the lion sitting on it
     o.append(rect(x0 - 10, y1 + 4, x1 - x0 + 20, 5, TRIM) + rect(x0 - 10, y1 + 9, x1 - x0 + 20, 2, TRIM_SH))
-    o.append(lion_figure(-8, y1 + 4))
+    o.append(lion_figure(-4, y1 + 4))
     # rod and curtains
-    o.append(rect(-52, -16, 92, 3, "url(#brass)", 1.5) + circ(-50, -14.5, 3, BRASS) + circ(38, -14.5, 3, BRASS))
+    o.append(rect(-58, -16, 108, 3, "url(#brass)", 1.5) + circ(-56, -14.5, 3, BRASS) + circ(48, -14.5, 3, BRASS))
     if curtain_open:
-        for c0, c1 in ((-54, -37), (24, 37)):
+        for c0, c1 in ((-56, -38), (30, 46)):
             o.append(curtain_panel(c0, c1, gathered=True))
             o.append(rect(c0 - 1, 58, c1 - c0 + 2, 4, "url(#brass)", 2))
     else:
-        o.append(curtain_panel(-50, -5.5, gathered=False) + curtain_panel(-6.5, 37, gathered=False))
+        o.append(curtain_panel(-52, -1.5, gathered=False) + curtain_panel(-2.5, 48, gathered=False))
     return g(o)
 
 
@@ -181,10 +181,10 @@ def curtain_panel(x0, x1, gathered):
 
 
 # ---------------------------------------------------------------------------------------------
-# The door (hotspot 50..130 x 0..120) and its keypad on the wall to its left.
+# The door (hotspot 50..130 x 0..120) with its code panel on the leaf, above the knob.
 
 DOOR_X0, DOOR_X1, DOOR_TOP = 57.0, 123.0, -8.0
-KEYPAD = (39.0, 36.0, 50.0, 56.0)  # on the wall between the curtain and the door
+KEYPAD = (59.5, 32.0, 68.5, 52.0)
 
 
 def door(open_=False):
@@ -199,6 +199,7 @@ def door(open_=False):
             o.append(rect(x0 + 9, py + 2, w - 18, ph - 4, "#efe6d2", 1.5))
         o.append(circ(x0 + 8, 64, 3.8, "#1a0e06", opacity=0.3, filter=blur(0.8)))
         o.append(circ(x0 + 7.5, 63, 3.5, "url(#brass)") + circ(x0 + 6.6, 62, 1, BRASS_HI))
+        o.append(keypad())
     else:
         o.append(rect(x0, y0, w, y1 - y0, "url(#outside)"))
         o.append(circ(100, 24, 11, "#fffbe8", opacity=0.9, filter=blur(3)) + circ(100, 24, 5.5, "#ffffff"))
@@ -416,7 +417,8 @@ def sofa(lifted=None, pieces=True):
 # The fan (hotspot 380..450 x 80..200) and the armchair (450..550 x 100..250) with the glue.
 
 FAN = (415.0, 102.0)
-GLUE_AT = (467.0, 134.0)
+GLUE_AT = (461.0, 140.5)
+CHAIR_DX = -6.0  # the armchair stands a little into the picture, so that a 3:2 screen shows its arm
 
 
 def fan():
@@ -445,8 +447,8 @@ def glue_tube(cx, cy, s=1.0):
     return g(ell(1, 5.5, 9, 1.8, "#1a0e06", opacity=0.4, filter=blur(1)),
              path("M-8 -4 L6 -4 Q8 -4 8 -2 L8 2 Q8 4 6 4 L-8 4 L-9.5 3 L-9.5 -3 Z", "#f6f2ea"),
              path("M-8 2 L8 2 Q8 4 6 4 L-8 4 L-9.5 3 Z", "#cfc8ba"),
-             rect(-5.5, -2.8, 9, 5.6, "#2d7a7c", 0.6),
-             text(-1, 1.5, "GLUE", 3.6, "#ffffff"),
+             rect(-7, -2.8, 12.5, 5.6, "#2d7a7c", 0.6),
+             text(-0.75, 1.3, "GLUE", 3.3, "#ffffff"),
              rect(8, -2.5, 2.5, 5, "#d0d0d0"), rect(10.5, -2, 3.5, 4, "url(#brass)", 0.8),
              path("M14 -1.2 L16.5 0 L14 1.2 Z", BRASS),
              transform=f"translate({num(cx)} {num(cy)}) scale({num(s)})")
@@ -463,8 +465,8 @@ def armchair(glue=True):
     o.append(rect(478, 150, 4, 88, "#1f5458", opacity=0.6))
     o.append(rect(460, 240, 5, 9, "#2a160a", 1) + rect(540, 240, 5, 9, "#2a160a", 1))
     if glue:
-        o.append(glue_tube(*GLUE_AT, s=0.95))
-    return g(o)
+        o.append(glue_tube(GLUE_AT[0] - CHAIR_DX, GLUE_AT[1], s=0.95))
+    return g(o, transform=f"translate({num(CHAIR_DX)} 0)")
 
 
 def coffee_table():
@@ -484,28 +486,47 @@ def coffee_table():
     return g(o)
 
 
+def plant():
+    """A potted plant in the near corner (decoration only)."""
+    o = [shadow(420, 300, 26, 4, 0.45)]
+    for ang, length, tone in ((-58, 46, 0), (-30, 54, 1), (-6, 58, 0), (18, 52, 1), (44, 46, 0), (-72, 34, 1),
+                              (66, 34, 1)):
+        a = math.radians(ang - 90)
+        bx, by = 420.0, 268.0
+        tx, ty = bx + length * math.cos(a), by + length * 0.85 * math.sin(a)
+        nx, ny = -math.sin(a) * 9, math.cos(a) * 9
+        mx, my = (bx + tx) / 2, (by + ty) / 2
+        o.append(path(f"M{num(bx)} {num(by)} Q{num(mx + nx)} {num(my + ny)} {num(tx)} {num(ty)} "
+                      f"Q{num(mx - nx)} {num(my - ny)} {num(bx)} {num(by)} Z", "#4e8a44" if tone else "#3a7034"))
+        o.append(path(f"M{num(bx)} {num(by)} L{num(tx)} {num(ty)}", stroke="#2a5024", stroke_width=0.8))
+    o.append(poly([(404, 266), (436, 266), (432, 300), (408, 300)], "#f0e2c4"))
+    o.append(poly([(426, 266), (436, 266), (432, 300), (428, 300)], "#d2c29e"))
+    o.append(rect(402, 263, 36, 5, "#f4ead4", 1.5))
+    return g(o)
+
+
 # ---------------------------------------------------------------------------------------------
 # The whole lounge.
 
 def lounge(st):
     o = [wall(), floor(), painting(),
          light_from_door() if st.get("door_open") else "",
-         door(st.get("door_open", False)), keypad(), window(st.get("curtain_open", False)),
+         door(st.get("door_open", False)), window(st.get("curtain_open", False)),
          trolley(st.get("trolley", "shut")), tv(), rug(st.get("rug", "flat")),
-         sofa(st.get("lifted"), st.get("pieces", True)), coffee_table(), fan(), armchair(st.get("glue", True))]
+         sofa(st.get("lifted"), st.get("pieces", True)), coffee_table(), fan(), armchair(st.get("glue", True)), plant()]
     return "".join(o)
 
 
 CAM = {
     "main": Camera(1),
-    "curtain": Camera.about(3, (-6, 50), (225, 150)),
-    "door": Camera(3, -19, -5),  # the leaf inside the exit hotspot, the keypad left of the door
+    "curtain": Camera.about(3, (-1, 50), (225, 150)),
+    "door": Camera(3, -41, -5),  # the doorway in the exit hotspot, the code panel left of 180
     "tv": Camera.about(380 / 92, (180, 35), (255, 135)),
     "trolley": Camera.about(3, (180, 113), (265, 205)),
     "rug": Camera.about(2.8, (122, 162), (225, 160)),
     "sofa": Camera.about(3.7, (305, 125), (225, 190)),
     "fan": Camera.about(2.6, (415, 140), (240, 160)),
-    "side": Camera.about(2.5, (460, 120), (125, 75)),
+    "side": Camera.about(2.5, (454, 120), (125, 75)),
     "glue": Camera.about(8, GLUE_AT, (225, 160)),
 }
 for i, x in enumerate(PILLOWS):
