@@ -304,13 +304,13 @@ def doll(shoes):
         else:
             o.append(ell(lx + 0.4, 185, 4.4, 3.6, "#ffffff"))
     # the book on her lap: an eye on its cover
-    o.append(rect(18, 126, 28, 19, "#24143c", 1.5, opacity=0.3, filter=blur(1)))
-    o.append(rect(19, 124, 27, 19, "#3aa0d8", 1.5))
-    o.append(rect(19, 124, 2.5, 19, "#2478a8"))
-    o.append(text(33.5, 131.2, "I SPY", 5.6, "#ffffff"))
-    o.append(text(33.5, 140.2, "GREEN", 6, "#ffffff"))
+    o.append(rect(16, 124, 32, 22, "#24143c", 1.5, opacity=0.3, filter=blur(1)))
+    o.append(rect(17, 122, 31, 22, "#3aa0d8", 1.5))
+    o.append(rect(17, 122, 2.5, 22, "#2478a8"))
+    o.append(text(33.2, 130.6, "I SPY", 6.6, "#ffffff"))
+    o.append(text(33.2, 140.8, "GREEN", 6.8, "#ffffff"))
     # hands on the book
-    o.append(circ(17, 135, 3, skin) + circ(47, 135, 3, skin))
+    o.append(circ(16, 134, 3, skin) + circ(48, 134, 3, skin))
     # head: face, fringe, bunches with ribbons
     o.append(circ(32, 84, 16, skin))
     o.append(path("M16 82 Q17 66 32 66 Q47 66 48 82 Q44 72 32 73 Q20 72 16 82 Z", hair))
@@ -543,7 +543,7 @@ def toy_room(st):
 
 CAM = {
     "main": Camera(1),
-    "doll": Camera.about(2.6, (32, 125), (200, 160)),
+    "doll": Camera.about(2.2, (32, 125), (200, 152)),  # head to shoes inside a 3:2 screen
     "chest": Camera.about(2.6, (190, 118), (240, 165)),
     "pillow": Camera.about(3, PILLOW, (240, 180)),
     "cake": Camera.about(3, (350, 170), (240, 175)),

@@ -253,7 +253,8 @@ def trolley(state):
     o = [shadow(181, 150, 50, 4, 0.45)]
     # wheels, the body's right side (we stand right of it), top, front
     for wx in (x0 + 8, x1 - 8):
-        o.append(rect(wx - 1.5, y1, 3, 3, "#2a2420") + circ(wx, y1 + 4.5, 3.2, "#1c1a1c") + circ(wx, y1 + 4.5, 1.2, "#7a7680"))
+        o.append(rect(wx - 1.5, y1, 3, 3, "#2a2420"))
+        o.append(circ(wx, y1 + 4.5, 3.2, "#1c1a1c") + circ(wx, y1 + 4.5, 1.2, "#7a7680"))
     br = toward_eye(x1, y0, 0.06)
     o.append(poly([(x1, y0), br, toward_eye(x1, y1, 0.06), (x1, y1)], "url(#walnutSide)"))
     o.append(rect(x0, y0, x1 - x0, y1 - y0, "url(#walnut)"))
@@ -478,11 +479,13 @@ def coffee_table():
     o.append(rect(246, 222, 132, 6, "#3a2010"))
     o.append(poly([(262, 210), (300, 210), (296, 214), (258, 214)], "#a8744a", opacity=0.5))
     # books, a bowl of oranges, a cup
-    o.append(rect(268, 206, 30, 5, TEAL, 1) + rect(270, 201.5, 26, 4.5, "#e07a3a", 1) + rect(272, 198, 22, 3.5, "#f4ead4", 1))
+    o.append(rect(268, 206, 30, 5, TEAL, 1) + rect(270, 201.5, 26, 4.5, "#e07a3a", 1))
+    o.append(rect(272, 198, 22, 3.5, "#f4ead4", 1))
     o.append(path("M322 206 Q336 220 350 206 Z", "#f4ead4") + ell(336, 206, 14, 2.5, "#d2c29e"))
     for ox, oy in ((330, 203), (337, 201.5), (343, 203.5)):
         o.append(circ(ox, oy, 3.6, "#f09030") + circ(ox - 1, oy - 1, 1, "#ffc070"))
-    o.append(rect(308, 204, 7, 7, "#f4ead4", 1.5) + path("M315 205.5 Q318.5 207.5 315 209.5", stroke="#f4ead4", stroke_width=1.2))
+    o.append(rect(308, 204, 7, 7, "#f4ead4", 1.5))
+    o.append(path("M315 205.5 Q318.5 207.5 315 209.5", stroke="#f4ead4", stroke_width=1.2))
     return g(o)
 
 
