@@ -43,10 +43,37 @@ Files:
                         `tool [OUT_DIR]` writes each (name, svg) of pictures as OUT_DIR/name.svg,
                         OUT_DIR defaulting to assets/<level> beside tools/.
 
+A room's generator, in short (palette, objects, view table):
+
+    import sys
+    from artkit import *
+
+    WALL, WALL_LOW = "#7c3420", "#5e2614"                   # the palette
+    DEFS = Defs()
+    DEFS.linear("wall", [(0, WALL), (1, WALL_LOW)], y1=-32, y2=212, user=True)
+
+    def room(state):                                         # the objects, in room coordinates
+        return g(rect(-44, -32, 568, 384, "url(#wall)"),
+                 rect(100, 150, 60, 40, "#000", opacity=0.4, filter=blur(3)))
+
+    CAM = {"main": Camera(1), "desk": Camera.about(3, (130, 170), (240, 160))}
+
+    def pictures():                                          # the view table: file name, picture
+        yield "01_main", document(CAM["main"].view(room({})), DEFS)
+        yield "02_desk", document(CAM["desk"].view(room({})), DEFS)
+
+    if __name__ == "__main__":
+        sys.exit(write_pictures("level4_art.py", "level4", pictures))
+
+Name it tools/levelN_art.py and run it after every change: tests/check-art redraws every
+tools/level*_art.py into a fresh folder and fails unless assets/levelN holds exactly those files.
+
 Direction (so the rooms look like one game): a wall, a floor with a horizon, objects with a
 lit face and a shaded side, soft translucent shadows, one light and one accent colour per room;
-clues large (text at least 14 units tall) and in the world, never in the home (top left),
-zoom-out (bottom left) or briefcase (top right) corners.
+clues large (text at least 14 units tall), in the world and one small step from their answer,
+never in the home (top left), zoom-out (bottom left) or briefcase (top right) corners, nor
+under the open briefcase's column (x above 430) in an item's close-up; a colour clue also
+carries a shape or a word.
 """
 import os
 import re
@@ -181,13 +208,12 @@ class Defs:
             want.add(i)
             if i in self.items:
                 todo |= set(re.findall(r"url\(#([^)]+)\)", self.items[i]))
-        missing = sorted(i for i in want if i not in self.items and not i.startswith("blur")
-                         and not re.search(rf'id="{re.escape(i)}"', body))
+        blurs = {i for i in want if i not in self.items and re.fullmatch(r"blur\d+(_\d+)?", i)}
+        missing = sorted(i for i in want - blurs if i not in self.items and f'id="{i}"' not in body)
         if missing:
             raise ValueError(f"artkit: no definition for {', '.join(missing)}")
         out = [xml for i, xml in self.items.items() if i in want]
-        for sd in sorted({i for i in want if i.startswith("blur") and i not in self.items},
-                         key=lambda i: float(i[4:].replace("_", "."))):
+        for sd in sorted(blurs, key=lambda i: float(i[4:].replace("_", "."))):
             out.append(f'<filter id="{sd}" x="-60%" y="-60%" width="220%" height="220%">'
                        f'<feGaussianBlur stdDeviation="{sd[4:].replace("_", ".")}"/></filter>')
         return "<defs>" + "".join(out) + "</defs>"

@@ -206,17 +206,46 @@ def lamp_wash():
 
 # --- the wall screen --------------------------------------------------------------------------
 
-def wall_screen():
+LOCK_GREEN = "#7cf08a"  # the letter lock's green: the screen is where the locks are
+
+
+def screen_lock_face(tiles):
+    """The wall screen's lit glass. From across the room (tiles) it shows the symbol lock waiting,
+    its six tiles and its OK button exactly where the lock's cells and button come up in the screen
+    view; there the locks themselves lie over the glass, so it shows only its glow and padlock."""
+    cam = CAM["screen"]
+    o = [rect(12, 146, 96, 72, "#0e2a22", opacity=0.9),
+         rect(12, 146, 96, 72, "#7cf08a", opacity=0.05)]
+    for cx, cy in ((160, 70), (240, 70), (320, 70), (160, 150), (240, 150), (320, 150)) if tiles else ():
+        x, y = cam.to_room(cx, cy)
+        o.append(rect(x - 7.5, y - 7.5, 15, 15, "#0b1a16", stroke=LOCK_GREEN, stroke_width=0.8, stroke_opacity=0.8))
+        o.append(text(x, y + 3.4, "?", 9.5, LOCK_GREEN, opacity=0.85))
+    ox, oy = cam.to_room(240, 220)
+    if tiles:
+        o.append(circ(ox, oy, 5.6, "#2e9a3e", stroke="#b8ffc0", stroke_width=0.6))
+        o.append(text(ox, oy + 1.6, "OK", 4.4, "#eaffea"))
+    # a padlock in the corner of the glass: the screen is locked
+    o.append(path("M17.4 151.6 v-1.6 a2.1 2.1 0 0 1 4.2 0 v1.6", stroke=LOCK_GREEN, stroke_width=0.8))
+    o.append(rect(16.4, 151.4, 6.2, 4.6, LOCK_GREEN, 0.8))
+    # the glow the lit screen throws on the wall around it
+    o.append(rect(4, 138, 112, 92, LOCK_GREEN, 6, opacity=0.08, filter=blur(6)))
+    return "".join(o)
+
+
+def wall_screen(tiles=True):
+    """The wall screen that holds the two locks (see screen_lock_face)."""
     o = [rect(11, 146, 104, 84, "#000", 3, opacity=0.45, filter=blur(3)),  # cast away from the lamp
          rect(8, 142, 104, 84, "#15110e", 3.2),
          rect(8, 142, 104, 84, "none", 3.2, stroke=BRASS_LO, stroke_width=0.6),
          rect(8.6, 142.6, 102.8, 1.2, "#5a4a3a", 0.6, opacity=0.7),
          rect(12, 146, 96, 72, "url(#glass)"),
          rect(12, 146, 96, 72, "none", stroke="#000", stroke_width=0.5),
+         screen_lock_face(tiles),
          # a faint sheen in the corner, kept off the part the locks use
          poly([(12, 146), (26, 146), (12, 158)], "#bfe8ea", opacity=0.06),
-         # brand strip and the power light (amber: the screen can be used)
-         rect(52, 220.5, 16, 2.2, "#2a221c", 1.1),
+         # a padlock badge on the frame, and the power light (amber: the screen can be used)
+         path("M58.3 221 v-1 a1.7 1.7 0 0 1 3.4 0 v1", stroke=BRASS, stroke_width=0.6),
+         rect(57.6, 220.8, 4.8, 3.4, BRASS, 0.6),
          circ(102, 222, 1.3, BRASS), circ(102, 222, 2.6, BRASS, opacity=0.25, filter=blur(1))]
     return "".join(o)
 
@@ -333,31 +362,54 @@ def lamp_halo():
 
 # --- the poster -------------------------------------------------------------------------------
 
-POSTER = (203.0, 136.0, 264.0, 184.0)
+POSTER = (203.0, 136.0, 264.0, 184.0)  # the poster as drawn
+# where it hangs: lower and to the right, so that the door view shows it clear of the home key
+POSTER_AT = Camera.about(51 / 61, (POSTER[0], POSTER[1]), (212.0, 152.0)).inverse()
 
 
 def poster():
+    """A parade of the lock's animals on carts, led by a flag-bearer's banner at the left: they
+    march in one line, the lock reads them in two rows of three."""
     x0, y0, x1, y1 = POSTER
     w, h = x1 - x0, y1 - y0
     o = [rect(x0 + 1.6, y0 + 1.4, w, h, "#000", opacity=0.45, filter=blur(1)),
          rect(x0, y0, w, h, PAPER),
+         rect(x0 + 1.2, y0 + 8.4, w - 2.4, 24, "#cfe4dc", opacity=0.7),  # a pale sky behind them
          rect(x0, y0, w, h, "none", stroke="#b9a57a", stroke_width=0.3),
          rect(x0 + 1.2, y0 + 1.2, w - 2.4, h - 2.4, "none", stroke=WOOD, stroke_width=0.5),
          rect(x0 + 1.2, y0 + 1.2, w - 2.4, 7.2, WOOD_DARK),
          text((x0 + x1) / 2, y0 + 6.75, "ANIMAL PARADE", 4.6, PAPER, letter_spacing=0.3)]
-    tile, gap = 15.2, 3.1
-    gx = x0 + (w - 3 * tile - 2 * gap) / 2
-    rows = (y0 + 11.6, y0 + 11.6 + tile + 2.8)
+    # bunting across the top
+    for i in range(12):
+        bx = x0 + 2.5 + i * 4.7
+        o.append(poly([(bx, y0 + 9), (bx + 3.6, y0 + 9), (bx + 1.8, y0 + 12.2)],
+                      ("#c0392b", "#e2a63a", "#2c7a4a", "#2c4a7a")[i % 4]))
+    o.append(line(x0 + 1.2, y0 + 9, x1 - 1.2, y0 + 9, "#6a5034", 0.3))
+    road = y0 + 33.6
+    o.append(rect(x0 + 1.2, road, w - 2.4, 3.2, "#c9b48a"))
+    o.append(rect(x0 + 1.2, road + 3.2, w - 2.4, 0.5, "#8a7250"))
+    # the banner that leads, at the left: the parade walks that way
+    fx = x0 + 4.2
+    o.append(line(fx, road + 1, fx, y0 + 14, "#5a3a1e", 0.7))
+    o.append(path(f"M{num(fx)} {num(y0 + 14.4)} h6 l-1.8 2.4 l1.8 2.4 h-6 z", "#c0392b"))
+    o.append(circ(fx, y0 + 14, 0.7, BRASS))
+    tile, gap = 7.2, 1.45
+    tx0 = x0 + 8.6
     for i, kind in enumerate(POSTER_ORDER):
-        tx = gx + (i % 3) * (tile + gap)
-        ty = rows[i // 3]
-        o.append(rect(tx + 0.5, ty + 0.6, tile, tile, "#000", opacity=0.25))
+        tx = tx0 + i * (tile + gap)
+        ty = road - tile - 2.6
+        if i:  # the rope from the cart in front
+            o.append(line(tx - gap - 0.2, road - 2.4, tx + 0.2, road - 2.4, "#5a3a1e", 0.4))
+        o.append(rect(tx - 0.4, road - 3.2, tile + 0.8, 1.4, "#8a5a34"))  # the cart
+        o.append(circ(tx + 1.6, road - 1.2, 1.2, "#3a2a1c") + circ(tx + tile - 1.6, road - 1.2, 1.2, "#3a2a1c"))
+        o.append(rect(tx + 0.4, ty + 0.5, tile, tile, "#000", opacity=0.25))
         o.append(g(animal_tile(kind), transform=f"translate({num(tx)} {num(ty)}) scale({num(tile / 50)})"))
-        o.append(rect(tx, ty, tile, tile, "none", stroke="#3a2a1c", stroke_width=0.45))
-        bx, by = tx + 0.4, ty + 0.4
-        o.append(circ(bx, by, 3.1, "#000", opacity=0.3))
-        o.append(circ(bx, by, 2.9, "#c0392b", stroke=PAPER, stroke_width=0.45))
-        o.append(text(bx, by + 1.45, str(i + 1), 4.1, "#ffffff"))
+        o.append(rect(tx, ty, tile, tile, "none", stroke="#3a2a1c", stroke_width=0.35))
+    # footprints on the road behind them, and the town's own words
+    for i in range(5):
+        o.append(ell(x0 + 12 + i * 10.5, road + 1.6, 0.8, 0.45, "#8a7250", opacity=0.6))
+    o.append(text((x0 + x1) / 2, y1 - 5.2, "Every spring on the marsh road", 3.2, INK, weight="normal", family=SERIF))
+    o.append(text((x0 + x1) / 2, y1 - 1.9, "follow the banner!", 2.6, "#7a3a1a", family=SERIF))
     # two tacks
     for tx in (x0 + 3.2, x1 - 3.2):
         o.append(circ(tx + 0.4, y0 + 3.6, 1.1, "#000", opacity=0.4))
@@ -488,6 +540,15 @@ def door(open_=False):
             o.append(poly([at(0.14, v1), at(0.86, v1), at(0.86, v1 - 0.012), at(0.14, v1 - 0.012)], "#7a4c2a"))
         o.append(poly([at(1, 0), (fx + 2.4, ft + 0.3), (fx + 2.4, fb - 0.3), at(1, 1)], "#f0c27a"))  # its edge, in the sun
         o.append(poly([at(0, 0), at(0.35, 0), at(0.35, 1), at(0, 1)], "#000", opacity=0.2))
+        # its handle, the same brass as when it was shut, seen at the slant of the leaf
+        hx, hy = at(0.84, 0.515)
+        o.append(ell(hx + 0.8, hy + 1.2, 1.4, 4, "#000", opacity=0.35, filter=blur(0.5)))
+        o.append(ell(hx, hy, 1.3, 4.4, "url(#brass)"))
+        o.append(poly([at(0.84, 0.5), at(0.52, 0.508), at(0.52, 0.522), at(0.84, 0.53)], "url(#brass)"))
+        o.append(line(*at(0.84, 0.503), *at(0.53, 0.51), BRASS_HI, 0.5, opacity=0.9))
+        o.append(circ(hx, hy - 1.6, 0.6, BRASS_HI))
+        kx, ky = at(0.84, 0.575)
+        o.append(ell(kx, ky, 0.6, 1.6, "#1a0f06"))  # the keyhole below it
     o.append(door_casing())
     return "".join(o)
 
@@ -737,7 +798,7 @@ def study(state):
     """The whole study in main-room coordinates. state: which objects have changed."""
     o = [wall(), lamp_wash(), wainscot(), floor(),
          brick_wall(state.get("brick", "in")),
-         painting(), wall_screen(), poster(),
+         painting(), wall_screen(state.get("screen_tiles", True)), POSTER_AT.place(poster()),
          light_from_door() if state.get("door_open") else "", door(state.get("door_open", False)),
          keypad(), plant(), chest(state.get("open_drawer")), lamp(),
          bookcase(state.get("book", True)), lamp_halo()]
@@ -751,7 +812,7 @@ CAM = {
     "brick": Camera.about(6, (360, 86), (250, 175)),
     "bookcase": Camera.about(2.4, (461.5, 186), (278, 248)),
     "door": Camera.about(2, (318, 130), (250, 2)),
-    "poster": Camera.about(5.8, (233.5, 160), (240, 160)),
+    "poster": POSTER_AT.then(Camera.about(5.8, (233.5, 160), (240, 160))),
 }
 
 
@@ -762,38 +823,50 @@ def view(cam, state, overlay=""):
 # --- the drawers pulled out (drawn in the drawers view's own coordinates) ---------------------
 
 def open_drawer_art(which, with_map):
-    """A drawer pulled out of the chest, seen from a little above, as in the drawers view."""
-    if which == 1:
-        back_y, front_y, front_h = 80.0, 196.0, 96.0
-        map_box = (152, 92, 268, 188, -4, "china")
-    else:
-        back_y, front_y, front_h = 174.0, 268.0, 86.0
-        map_box = (182, 184, 278, 252, 3, "us")
-    bx0, bx1 = 106.0, 346.0  # the drawer's back, inside the chest
-    fx0, fx1 = 82.0, 370.0  # its front, nearer to us
-    o = [rect(fx0 - 4, front_y + 6, fx1 - fx0 + 14, front_h, "#000", opacity=0.55, filter=blur(6))]
-    # sides and floor of the drawer
-    o.append(poly([(bx0, back_y), (bx1, back_y), (bx1, back_y + 14), (bx0, back_y + 14)], "#6a4428"))  # inside of back
-    o.append(poly([(bx0, back_y + 14), (bx1, back_y + 14), (fx1 - 10, front_y - 4), (fx0 + 10, front_y - 4)], "#b88c5c"))
-    o.append(poly([(bx0, back_y), (bx0, back_y + 14), (fx0 + 10, front_y - 4), (fx0, front_y)], "#8a5e36"))
-    o.append(poly([(bx1, back_y), (bx1, back_y + 14), (fx1 - 10, front_y - 4), (fx1, front_y)], "#a07040"))
-    for t in (0.25, 0.5, 0.75):  # grain of the drawer bottom
-        ya = back_y + 14 + (front_y - 4 - back_y - 14) * t
-        xa = bx0 + (fx0 + 10 - bx0) * t
-        xb = bx1 + (fx1 - 10 - bx1) * t
-        o.append(line(xa, ya, xb, ya, "#9a7048", 0.8, opacity=0.5))
-    o.append(poly([(bx0, back_y + 14), (bx1, back_y + 14), (bx1 - 8, back_y + 26), (bx0 + 8, back_y + 26)], "#000", opacity=0.18))
-    o.append(line(bx0, back_y, fx0, front_y, "#c89a68", 1.6))
-    o.append(line(bx1, back_y, fx1, front_y, "#c89a68", 1.6))
+    """A drawer slid out of the chest toward us, in the drawers view's coordinates: its sides run
+    back into the dark opening where it was shut, its front has come nearer (lower and a little
+    bigger) and now hides the chest beneath it."""
+    cam = CAM["drawer"]
+    top, bottom = CHEST["d1"] if which == 1 else CHEST["d2"]
+    (ox0, oy0), (ox1, oy1) = cam.to_view(CHEST["fx0"], top), cam.to_view(CHEST["fx1"], bottom)
+    pull = 96.0 if which == 1 else 78.0  # how far the front has come toward us (and so down)
+    k = 1.16  # how much bigger the front looks for being nearer
+    cx = (ox0 + ox1) / 2
+    fw, fh = (ox1 - ox0) * k, (oy1 - oy0) * k
+    fx0, fx1, fy0 = cx - fw / 2, cx + fw / 2, oy0 + pull
+    lip, side, back = 9.0, 6.0, 12.0  # the front board's top, the sides' thickness, the back board
+    o = [rect(fx0 + 6, fy0 + fh - 10, fw, 24, "#000", opacity=0.5, filter=blur(6))]  # cast on the chest
+    # the sides' outer faces, running back into the opening
+    o.append(poly([(ox0, oy0), (fx0, fy0 - lip), (fx0, fy0 + fh), (ox0, oy1)], "#6e4528"))
+    o.append(poly([(ox1, oy0), (fx1, fy0 - lip), (fx1, fy0 + fh), (ox1, oy1)], "#5a3820"))
+    # inside: the back board in the chest's shadow, the floor lit from the lamp above
+    fl = [(ox0 + side, oy0 + back), (ox1 - side, oy0 + back), (fx1 - side * k, fy0 - lip), (fx0 + side * k, fy0 - lip)]
+    o.append(poly([(ox0 + side, oy0), (ox1 - side, oy0), (ox1 - side, oy0 + back), (ox0 + side, oy0 + back)], "#4a2c16"))
+    o.append(poly(fl, "#c29564"))
+    for t in (0.3, 0.55, 0.8):  # the grain of the floor board
+        (xa, ya), (xb, yb) = lerp(fl[0], fl[3], t), lerp(fl[1], fl[2], t)
+        o.append(line(xa, ya, xb, yb, "#9a7048", 0.8, opacity=0.5))
+    o.append(poly([fl[0], fl[1], lerp(fl[1], fl[2], 0.3), lerp(fl[0], fl[3], 0.3)], "#2a1408", opacity=0.35))  # the chest's shade
+    # the sides' inner faces and their lit top edges
+    o.append(poly([(ox0 + side, oy0), (fx0 + side * k, fy0 - lip), fl[3], fl[0]], "#8a5e36"))
+    o.append(poly([(ox1 - side, oy0), (fx1 - side * k, fy0 - lip), fl[2], fl[1]], "#7a5030"))
+    o.append(poly([(ox0, oy0), (ox0 + side, oy0), (fx0 + side * k, fy0 - lip), (fx0, fy0 - lip)], "#d6a878"))
+    o.append(poly([(ox1, oy0), (ox1 - side, oy0), (fx1 - side * k, fy0 - lip), (fx1, fy0 - lip)], "#c29060"))
     if with_map:
-        x0, y0, x1, y1, rot, which_map = map_box
-        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-        o.append(g(folded_map(x0, y0, x1, y1, which_map), transform=f"rotate({rot} {num(cx)} {num(cy)})"))
-    # the front panel, the same as when it was shut, a little bigger for being nearer
-    s = (fx1 - fx0) / (CHEST["fx1"] - CHEST["fx0"])
-    o.append(g(drawer_front(0, 0, CHEST["fx1"] - CHEST["fx0"], front_h / s),
-               transform=f"translate({num(fx0)} {num(front_y)}) scale({num(s)})"))
-    o.append(rect(fx0, front_y + front_h, fx1 - fx0, 5, "#3a2213"))
+        # the map lies flat on the floor: seen from above, foreshortened
+        mark, rot = ("china", -4) if which == 1 else ("us", 3)
+        mw, mh = 112.0, 88.0
+        mx = cx - 12 if which == 1 else cx + 4
+        my = (oy0 + back + fy0 - lip) / 2 + 2
+        squash = min(1.0, (fy0 - lip - oy0 - back - 6) / mh)
+        o.append(g(folded_map(-mw / 2, -mh / 2, mw / 2, mh / 2, mark),
+                   transform=f"translate({num(mx)} {num(my)}) scale(1 {num(squash)}) rotate({rot})"))
+    # the front: its top edge seen from above, then the same face as when it was shut
+    o.append(poly([(fx0, fy0 - lip), (fx1, fy0 - lip), (fx1, fy0), (fx0, fy0)], "#a87448"))
+    o.append(line(fx0, fy0 - lip, fx1, fy0 - lip, "#e0b080", 1.2))
+    s = fw / (CHEST["fx1"] - CHEST["fx0"])
+    o.append(g(drawer_front(0, 0, CHEST["fx1"] - CHEST["fx0"], fh / s),
+               transform=f"translate({num(fx0)} {num(fy0)}) scale({num(s)})"))
     return o
 
 
@@ -1095,10 +1168,11 @@ def item_bookpage():
             g(eagle("#2b3e6b"), transform=f"translate({PAGE_CX - 102} 94) scale(2.3)"),
             text(PAGE_CX, 112, "&", 54, "#9a3a1a", family="DejaVu Serif"),
             g(dragon("#8a2418"), transform=f"translate({PAGE_CX + 102} 98) scale(1.9)")]
-    lines = ["The eagle rules the West,", "the dragon rules the East.",
-             "Write the eagle's land first,", "then the dragon's land:", "two names joined by &"]
+    # a page from a history of the world: it tells who the two beasts stand for, not what to write
+    lines = ["Two powers share the world:", "the eagle keeps the West,", "the dragon keeps the East."]
     for i, s in enumerate(lines):
-        page.append(text(PAGE_CX, 172 + i * 33, s, 23, INK, weight="normal", family="DejaVu Serif"))
+        page.append(text(PAGE_CX, 184 + i * 36, s, 24, INK, weight="normal", family=SERIF))
+    page.append(text(PAGE_CX, 316, "- 214 -", 15, "#6a5034", weight="normal", family="DejaVu Serif"))
     o.append(g("".join(page), transform=f"rotate(-1.5 {PAGE_CX} 160)"))
     return document("".join(o), DEFS)
 
@@ -1115,18 +1189,19 @@ def item_paper():
          rect(x0, y1 - 22, x1 - x0, 4, "#fff8e4", opacity=0.6)]
     for k in range(14):
         n.append(circ(rng.uni(x0 + 20, x1 - 20), rng.uni(y0 + 30, y1 - 30), rng.uni(3, 9), "#c8a86a", opacity=0.12))
-    # the lock's rows as blanks: two letters and "&" above, five letters below
+    # the letter lock's rows as blanks, each row led by the beast whose land fills it
     ink = "#231a12"
     box = 46
-    for cx in (PAGE_CX - 70, PAGE_CX - 4):
-        n.append(rect(cx - box / 2, 34, box, box + 4, "none", 4, stroke=ink, stroke_width=3.2))
-    n.append(text(PAGE_CX + 66, 76, "&", 50, "#9a3a1a", family="DejaVu Serif"))
+    for cx in (PAGE_CX - 14, PAGE_CX + 52):
+        n.append(rect(cx - box / 2, 50, box, box + 4, "none", 4, stroke=ink, stroke_width=3.2))
+    n.append(text(PAGE_CX + 122, 92, "&", 50, "#9a3a1a", family=SERIF))
+    n.append(g(eagle("#2b3e6b"), transform=f"translate({PAGE_CX - 104} 74) scale(1.9)"))
     for i in range(5):
-        cx = PAGE_CX - 130 + i * 65
-        n.append(rect(cx - box / 2, 104, box, box + 4, "none", 4, stroke=ink, stroke_width=3.2))
-    n.append(text(PAGE_CX, 206, "Two letters, then five:", 27, ink, family="DejaVu Serif"))
-    n.append(text(PAGE_CX, 244, "the lands on the maps.", 27, ink, family="DejaVu Serif"))
-    n.append(text(PAGE_CX, 290, "The eagle's land goes first.", 22, "#5a3a1e", weight="normal", family="DejaVu Serif"))
+        cx = PAGE_CX - 82 + i * 62
+        n.append(rect(cx - box / 2, 170, box, box + 4, "none", 4, stroke=ink, stroke_width=3.2))
+    n.append(g(dragon("#8a2418"), transform=f"translate({PAGE_CX - 170} 196) scale(1.35)"))
+    for x, y in ((PAGE_CX - 104, 110), (PAGE_CX - 170, 222)):  # pencil rings around the beasts
+        n.append(ell(x, y - 34, 50, 34, "none", stroke="#6a6a6a", stroke_width=1.6, opacity=0.5))
     o.append(g("".join(n), transform=f"rotate(1 {PAGE_CX} 160)"))
     return document("".join(o), DEFS)
 
@@ -1201,7 +1276,7 @@ def pictures():
     yield "10_draweropen1empty", view("drawer", {"open_drawer": 1}, "".join(open_drawer_art(1, False)))
     yield "11_draweropen2", view("drawer", {"open_drawer": 2}, "".join(open_drawer_art(2, True)))
     yield "12_draweropen2empty", view("drawer", {"open_drawer": 2}, "".join(open_drawer_art(2, False)))
-    yield "13_screen", view("screen", {})
+    yield "13_screen", view("screen", {"screen_tiles": False})
     yield "15_doorclose", view("door", {})
     yield "16_dooropen", view("door", {"door_open": True})
     yield "bookpage", item_bookpage()

@@ -41,6 +41,7 @@ DEFS.linear("woodFront", [(0, "#a0632f"), (1, "#7c4721")])
 DEFS.linear("woodFrontH", [(0, "#8a522a"), (1, "#a86a35")], x2=1, y2=0)
 DEFS.linear("woodSide", [(0, "#6e3e1d"), (1, "#4c2912")])
 DEFS.linear("woodDark", [(0, "#3e2414"), (1, "#2a170b")])
+DEFS.linear("cavity", [(0, "#050302"), (1, "#3a2414")])
 DEFS.linear("drawerInside", [(0, "#8d5a30"), (1, "#b27a45")])
 DEFS.linear("leaf", [(0, "#7a5232"), (1, "#a87142")], x2=1, y2=0)
 DEFS.linear("doorLeaf", [(0, "#b0703e"), (1, "#86502a")], x2=1, y2=0)
@@ -269,18 +270,17 @@ def keypad_plate():
             s.append(rect(x0 + 3.5 + c * 5.3, y0 + 20 + r * 9, 4.4, 6.6, "#1e1b19", 1))
             s.append(rect(x0 + 3.5 + c * 5.3, y0 + 20 + r * 9, 4.4, 1.2, "#8c847c", 0.6, opacity=0.6))
     s.append(circ(x0 + w / 2, y0 + 61, 2.2, "#ff6a3c"))
-    # scratched into the plate by someone who kept forgetting
-    s.append(text(x0 + w / 2, y0 + 73, "99", 6, "#d8d2ca", weight="normal", opacity=0.3, font_style="italic"))
     return g(s)
 
 
 def door(opened):
     s = []
     # where the exit sign used to hang: a paler disc and two screws
-    s += [circ(80, 40, 33, "#9fb6d4", opacity=0.22),
-          circ(80, 40, 33, "none", stroke="#c7d6ea", stroke_opacity=0.35, stroke_width=1.5, stroke_dasharray="5 4"),
-          circ(80, 12, 2.6, "#15202f"), circ(80, 68, 2.6, "#15202f"),
-          circ(80.6, 11.4, 0.9, "#6f86a6"), circ(80.6, 67.4, 0.9, "#6f86a6")]
+    # (clear of the home key's corner: the ring is the missing sign's clue)
+    s += [circ(98, 48, 30, "#9fb6d4", opacity=0.22),
+          circ(98, 48, 30, "none", stroke="#c7d6ea", stroke_opacity=0.45, stroke_width=1.5, stroke_dasharray="5 4"),
+          circ(98, 22, 2.6, "#15202f"), circ(98, 74, 2.6, "#15202f"),
+          circ(98.6, 21.4, 0.9, "#6f86a6"), circ(98.6, 73.4, 0.9, "#6f86a6")]
     # frame and its shadow (the lamp stands to the left)
     s.append(rect(146, -50, 184, 356, "#000", 0, opacity=0.45, filter=blur(8)))
     s.append(rect(136, -56, 184, 356, "url(#trimH)"))
@@ -419,16 +419,17 @@ def plant(with_key):
 
 
 # ---------------------------------------------------------------- the chair (own coordinates = the view under it)
-def folded_note():
-    """The note that fell under the chair, folded in two and standing like a tent."""
-    return g([
+def folded_note(corner=False):
+    """The note that fell under the chair, folded in two and standing like a tent; corner: only its
+    end, peeping out from the chair's shadow (as the main room sees it)."""
+    return g(clip("noteCorner", rect(262, 150, 80, 110, None)) if corner else "", [
         ell(242, 246, 80, 8, "#000", opacity=0.45, filter=blur(2)),
         poly([(182, 172), (300, 168), (318, 244), (170, 248)], "url(#paper)", stroke="#b8ae96", stroke_width=1),
         poly([(182, 172), (300, 168), (296, 162), (186, 166)], "url(#paperShade)"),
         path("M188 192 h102 M186 204 h92 M184 216 h112 M182 228 h80", "none",
              stroke="#3a3f52", stroke_width=3, stroke_linecap="round", opacity=0.7),
         text(244, 188, "INK IT FIRST", 12, INK, opacity=0.85),
-    ])
+    ], clip_path="url(#noteCorner)" if corner else None)
 
 
 def chair(with_paper):
@@ -449,7 +450,7 @@ def chair(with_paper):
     for x in (152, 310):
         s.append(rect(x, 52, 18, 190, "url(#woodSide)", 3))
     if with_paper:
-        s.append(folded_note())
+        s.append(folded_note(corner=with_paper == "corner"))
     # seat: cushion on a wooden board, the front rail shaded from below
     s.append(poly([(134, -22), (346, -22), (402, 22), (78, 22)], "url(#woodTop)"))
     s.append(path("M140 -26 Q240 -40 340 -26 L392 14 Q240 26 88 14 Z", "url(#cushion)"))
@@ -492,11 +493,10 @@ def calculator():
          rect(1.5, 1.5, 197, 257, "none", 17, stroke="#7d8898", stroke_opacity=0.6, stroke_width=2),
          rect(14, 16, 172, 76, "#161b22", 8),
          rect(20, 22, 160, 64, "url(#lcd)", 4)]
-    for i, d in enumerate("45"):
+    for i in range(2):
         s.append(seven_seg(82 + i * 50, 28, 36, 52, "8", LCD_ON, "#000"))  # ghost, dimmed below
     s[-2:] = [g(s[-2:], opacity=0.08)]
-    for i, d in enumerate("45"):
-        s.append(seven_seg(82 + i * 50, 28, 36, 52, d, LCD_ON, "none"))
+    s.append(seven_seg(132, 28, 36, 52, "0", LCD_ON, "none"))  # switched on, waiting for a sum
     s.append(text(30, 40, "M", 9, LCD_ON, opacity=0.5))
     labels = [["C", "%", "÷", "×"], ["7", "8", "9", "−"], ["4", "5", "6", "+"], ["1", "2", "3", "="], ["0", "00", ".", "="]]
     for r, row in enumerate(labels):
@@ -515,14 +515,13 @@ def calculator():
 
 
 def sticky_note(big):
-    """Yellow note stuck beside the calculator: its arrow points at the display."""
+    """Yellow note stuck beside the calculator: the door's code as a sum to work out."""
     s = [rect(4, 6, 100, 100, "#000", 2, opacity=0.35, filter=blur(4)),
          rect(0, 0, 100, 100, "url(#note)", 2),
          rect(0, 0, 100, 16, "#e8c14a", 2, opacity=0.5)]
-    s.append(hand(54, 44, "DOOR", 25))
-    s.append(hand(54, 72, "CODE", 25))
-    s.append(path("M88 88 L16 88 M16 88 l10 -7 M16 88 l10 7" if big else "M80 88 H20", "none",
-                  stroke=INK, stroke_width=4, stroke_linecap="round"))
+    s.append(hand(50, 42, "door:", 24))
+    s.append(hand(50, 80, "9 × 5", 30))
+    s.append(path("M20 90 H80", stroke=INK, stroke_width=2.5, stroke_linecap="round", opacity=0.6))
     return g(s)
 
 
@@ -685,16 +684,14 @@ def memo():
 def postmark():
     """What the office stamp prints, in the pad's violet ink."""
     cx, cy = 140, 190
-    sun = [circ(cx, cy - 58, 10, VIOLET)]
-    for i in range(10):
-        a = i * math.pi / 5
-        sun.append(line(cx + math.cos(a) * 14, cy - 58 + math.sin(a) * 14, cx + math.cos(a) * 20,
-                        cy - 58 + math.sin(a) * 20, VIOLET, 3.5, stroke_linecap="round"))
+    # a little envelope at the top of the ring
+    env = [rect(cx - 15, cy - 68, 30, 20, "none", 2, stroke=VIOLET, stroke_width=3.5),
+           path(f"M{cx - 15} {cy - 68} l15 11 l15 -11", stroke=VIOLET, stroke_width=3, stroke_linejoin="round")]
     rings = g([circ(cx, cy, 88, "none", stroke=VIOLET, stroke_width=7),
-               circ(cx, cy, 75, "none", stroke=VIOLET, stroke_width=2.5)] + sun, filter="url(#inkRough)")
-    words = g([text(cx, cy - 14, "POSTED IN", 19, VIOLET),
-               text(cx, cy + 24, "SUMMER", 33, VIOLET),
-               text(cx, cy + 52, "JULY", 17, VIOLET, letter_spacing=3)])
+               circ(cx, cy, 75, "none", stroke=VIOLET, stroke_width=2.5)] + env, filter="url(#inkRough)")
+    words = g([text(cx, cy - 20, "POSTED", 20, VIOLET, letter_spacing=3),
+               text(cx, cy + 22, "14 JULY", 36, VIOLET),
+               text(cx, cy + 50, "OFFICE MAIL", 14, VIOLET, letter_spacing=2)])
     return g([rings, words], transform="rotate(-8 %s %s)" % (cx, cy), opacity=0.9)
 
 
@@ -732,16 +729,19 @@ def sign(kind, cx, cy, r):
     if kind == "square":
         return g([rect(cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7, "#2a5bd0", 5, stroke=INK, stroke_width=1.5),
                   text(cx, cy + 12, "i", 34, "#fff", family="DejaVu Serif")])
-    # the missing one: only a dashed green outline where it should be
-    return g([circ(cx, cy, r * 0.92, "none", stroke="#1f9a3c", stroke_width=4, stroke_dasharray="8 6"),
-              text(cx, cy + 12, "?", 34, "#1f9a3c")])
+    # the exit sign: a green disc with an arrow through a doorway
+    return g([circ(cx, cy, r * 0.92, "#1f9a3c", stroke=INK, stroke_width=1.5),
+              rect(cx - r * 0.42, cy - r * 0.5, r * 0.5, r, "none", 2, stroke="#fff", stroke_width=3),
+              path(f"M{cx - r * 0.1} {cy} h{r * 0.62} m-{r * 0.26} -{r * 0.24} l{r * 0.26} {r * 0.24} "
+                   f"l-{r * 0.26} {r * 0.24}", stroke="#fff", stroke_width=3.5, stroke_linecap="round",
+                   stroke_linejoin="round")])
 
 
 def sign_check():
     """The third paper: the office's signs, one of them missing."""
     s = [rect(0, 0, 280, 8, "#3e5879"),
          text(140, 38, "OFFICE SIGNS", 22, INK),
-         text(140, 57, "check list", 15, "#2a2f3e", weight="normal"),
+         text(140, 57, "tick each one on its wall", 15, "#2a2f3e", weight="normal"),
          line(20, 65, 260, 65, INK, 1.5)]
     cells = [("octagon", "RED", "octagon", True), ("triangle", "YELLOW", "triangle", True),
              ("square", "BLUE", "square", True), ("circle", "GREEN", "circle", False)]
@@ -749,15 +749,13 @@ def sign_check():
         cx = 74 + (i % 2) * 132
         top = 70 + (i // 2) * 120
         s.append(sign(kind, cx, top + 33, 28))
-        s.append(text(cx, top + 80, colour, 17, INK))
-        s.append(text(cx, top + 96, shape, 14, "#2a2f3e", weight="normal"))
+        s.append(text(cx, top + 76, colour, 17, INK))
+        s.append(text(cx, top + 92, shape, 14, "#2a2f3e", weight="normal"))
+        # a tick box under each: the signs found on the walls are ticked in pencil
+        s.append(rect(cx - 8, top + 99, 16, 15, "#fffdf6", 2, stroke=INK, stroke_width=1.6))
         if ok:
-            s.append(text(cx, top + 114, "✔ checked", 14, "#2a2f3e"))
-        else:
-            s.append(rect(cx - 46, top + 100, 92, 19, INK, 3))
-            s.append(text(cx, top + 115, "MISSING", 15, "#fff", letter_spacing=1))
-    # someone ringed the gap in pencil
-    s.append(ell(206, 252, 64, 58, "none", stroke="#5a5f6e", stroke_width=2, opacity=0.7, transform="rotate(-6 206 252)"))
+            s.append(path(f"M{cx - 5} {top + 106} l5 6 l10 -13", stroke="#4a4f5e", stroke_width=3,
+                          stroke_linecap="round", stroke_linejoin="round"))
     return sheet(g(s))
 
 
@@ -862,9 +860,13 @@ def open_drawer(full):
     """The unlocked drawer pulled out, seen from above."""
     s = [table_wood(-44, -32, 524, 352)]
     s.append(rect(-44, -32, 568, 384, "#3a1f0d", 0, opacity=0.25))
-    # the desk's dark opening behind the drawer
-    s.append(rect(30, -32, 420, 60, "#0f0804"))
-    s.append(rect(30, 20, 420, 10, "#000", 0, opacity=0.6, filter=blur(2)))
+    # the desk's front rail above, and the cavity the drawer came out of, darker further in
+    s.append(rect(-44, -32, 568, 30, "url(#woodFront)"))
+    s.append(rect(-44, -4, 568, 2, "#f0bd85", opacity=0.7))
+    s.append(rect(14, -2, 452, 30, "url(#cavity)"))
+    for x in (18, 450):  # the runners the drawer slides on
+        s.append(rect(x, 2, 12, 24, "url(#steel)", 2))
+    s.append(rect(14, 22, 452, 8, "#000", 0, opacity=0.5, filter=blur(2)))
     # drawer box: floor, sides, back
     s.append(poly([(44, 36), (436, 36), (452, 280), (28, 280)], "url(#drawerInside)"))
     s.append(poly([(44, 36), (436, 36), (452, 280), (28, 280)], "#000", opacity=0.1, filter="url(#grain)"))
@@ -914,7 +916,7 @@ def note_view():
     s.append(line(40, 157, 440, 157, "#cbbf9f", 1.2))
     s += [hand(240, 70, "INK IT FIRST!", 40, INK),
           line(96, 84, 384, 84, INK, 3, stroke_linecap="round"),
-          hand(240, 126, "The pad makes the stamp work.", 23, "#1f2a4a"),
+          hand(240, 126, "A dry stamp prints nothing.", 22, "#1f2a4a"),
           hand(240, 196, "Pick the ink pad,", 26, "#1f2a4a"),
           hand(240, 228, "then the stamp.", 26, "#1f2a4a"),
           hand(412, 290, "— M.", 20, "#1f2a4a", anchor="end")]
@@ -930,12 +932,12 @@ def note_view():
 def views():
     door_only = {"door", "decor"}
     return {
-        "1-Office": (world(key=False, note=False), "The office: desk, chair, plant, table of papers and the door with its lock panel."),
+        "1-Office": (world(key=False, note="corner"), "The office: desk, chair, plant, table of papers and the door with its lock panel."),
         "2-table": (table_view(), "The table from above: the first paper (second beneath it) and the third."),
         "3-Paper1": (paper_view(memo(), posting_record(False)), "First paper; its turned corner leads on to the second."),
         "4-Paper2": (paper_view(posting_record(False)), "Second paper, waiting for the office stamp."),
-        "5-Paper2": (paper_view(posting_record(True)), "Second paper, stamped: posted in summer."),
-        "6-Paper3": (paper_view(sign_check()), "Third paper: the sign check list, the green circle missing."),
+        "5-Paper2": (paper_view(posting_record(True)), "Second paper, stamped: posted on 14 July."),
+        "6-Paper3": (paper_view(sign_check()), "Third paper: the sign check list, the green circle not ticked."),
         "7-Under-Chair": ([CHAIR_AT.view(world({"chair", "desk", "plant"}))], "Under the chair: a folded note."),
         "8-Paper-remove": ([CHAIR_AT.view(world({"chair", "desk", "plant"}, note=False))], "Under the chair, the note taken."),
         "9-Corner": ([PLANT_AT.view(world({"plant", "chair"}))], "The plant, a brass key on its soil."),
@@ -944,8 +946,8 @@ def views():
         "11-lock-drawer": ([DESK_AT.then(DRAWER_AT).view(world({"desk", "chair"}))], "The locked drawer."),
         "12-draw-open": (open_drawer(True), "The drawer open: a rubber stamp and an ink pad."),
         "13-stamp-remove": (open_drawer(False), "The drawer open and empty."),
-        "14-calculator": (calculator_view(), "The calculator shows 45; the note beside it says it is the door code."),
-        "16-door": ([DOOR_AT.view(world(door_only))], "The door, its small code plate and the lock panel."),
+        "14-calculator": (calculator_view(), "The calculator, and the note beside it with the door's sum."),
+        "16-door": ([DOOR_AT.view(world(door_only))], "The door, its small code plate, the lock panel and the pale ring where a sign hung."),
         "17-door-open": ([DOOR_AT.view(world(door_only, door_open=True))], "The door open onto the way out."),
         "WhitePaper4-Brafol4-Ro2": (note_view(), "The note from under the chair (close-up and icon)."),
     }

@@ -224,6 +224,10 @@ def picture_frame():
     return "".join(out)
 
 
+def quad_bezier(p0, p1, p2, t):
+    return lerp(lerp(p0, p1, t), lerp(p1, p2, t), t)
+
+
 def plant():
     """A fern in a pot at the right end of the sideboard."""
     x, y = 347.0, 154.0
@@ -231,15 +235,25 @@ def plant():
            path(f"M{x - 10} {y - 17} L{x + 10} {y - 17} L{x + 7.5} {y} L{x - 7.5} {y} Z", "url(#pot)"),
            box(x - 11, y - 19, x + 11, y - 15, "#c86e44", rx=1),
            box(x - 11, y - 19, x + 11, y - 18, "#f0a070", opacity=0.6)]
-    fronds = [(-24, -14), (-18, -28), (-8, -36), (4, -38), (14, -31), (22, -20), (26, -8), (-26, -4)]
+    base = (x, y - 18)
+    fronds = [(-26, -4), (-24, -14), (26, -8), (22, -20), (-18, -28), (14, -31), (-8, -36), (4, -38)]
     for i, (dx, dy) in enumerate(fronds):
-        ex, ey = x + dx, y - 18 + dy
-        cx, cy = x + dx * 0.35, y - 18 + dy * 0.9 - 6
-        col = "#5f7a2c" if i % 2 else "#7a9438"
-        out.append(path(f"M{x} {y - 18} Q{num(cx)} {num(cy)} {num(ex)} {num(ey)}", stroke=col,
-                       stroke_width=3.2, stroke_linecap="round"))
-        out.append(path(f"M{x} {y - 18} Q{num(cx)} {num(cy)} {num(ex)} {num(ey)}", stroke="#b6c868",
-                       stroke_width=0.8, opacity=0.5))
+        tip = (x + dx, y - 18 + dy)
+        mid = (x + dx * 0.35, y - 18 + dy * 0.9 - 6)
+        ln = math.hypot(dx, dy)
+        nx, ny = -dy / ln * 3.4, dx / ln * 3.4  # half the leaf's width, across it
+        col, lit = ("#4f6c24", "#7a9438") if i % 2 else ("#6a8830", "#9ab24a")
+        out.append(path(f"M{num(base[0])} {num(base[1])} Q{num(mid[0] + nx)} {num(mid[1] + ny)} {num(tip[0])} "
+                        f"{num(tip[1])} Q{num(mid[0] - nx)} {num(mid[1] - ny)} {num(base[0])} {num(base[1])} Z",
+                        col))
+        out.append(path(f"M{num(base[0])} {num(base[1])} Q{num(mid[0] + nx * 0.5)} {num(mid[1] + ny * 0.5)} "
+                        f"{num(tip[0])} {num(tip[1])}", lit, opacity=0.55))  # its lit half
+        out.append(path(f"M{num(base[0])} {num(base[1])} Q{num(mid[0])} {num(mid[1])} {num(tip[0])} {num(tip[1])}",
+                        stroke="#3a5418", stroke_width=0.45))
+        for t in (0.35, 0.55, 0.75):  # the little leaflets that make it a fern
+            px, py = quad_bezier(base, mid, tip, t)
+            out.append(line(px, py, px + nx * 0.9, py + ny * 0.9, col, 0.9, stroke_linecap="round"))
+            out.append(line(px, py, px - nx * 0.9, py - ny * 0.9, col, 0.9, stroke_linecap="round"))
     return "".join(out)
 
 
@@ -247,6 +261,18 @@ def plant():
 # The door, in the coordinates of its close view: leaf 155..345, keypad 370..426 x 88..172.
 
 DOOR_LEAF = (155.0, -64.0, 345.0, 396.0)
+KEY_LABELS = "123456789*0#"  # both keypads, read row by row
+
+
+def keypad_keys(x, y, pitch, w, h):
+    """Twelve turquoise keys in four rows of three, each with its digit, from (x, y)."""
+    out = []
+    for i, label in enumerate(KEY_LABELS):
+        kx, ky = x + (i % 3) * pitch, y + (i // 3) * 12.5
+        out += [box(kx, ky + h * 0.11, kx + w, ky + h * 1.1, TEAL_LO, rx=h * 0.25),
+                box(kx, ky, kx + w, ky + h, "url(#tealKey)", rx=h * 0.25),
+                text(kx + w / 2, ky + h * 0.82, label, h * 0.86, "#083a36")]
+    return "".join(out)
 DOOR_KEYPAD = (370.0, 88.0, 426.0, 172.0)
 
 
@@ -298,11 +324,7 @@ def door_keypad(lit=True):
            box(x1 + 7, y1 + 8, x2 - 7, y1 + 22, "none", rx=2, stroke=TEAL_LO, stroke_width=1)]
     if lit:
         out.append(text((x1 + x2) / 2, y1 + 19, "- -", 11, TEAL_HI, family="DejaVu Sans Mono"))
-    for r in range(4):
-        for c in range(3):
-            kx, ky = x1 + 9 + c * 14, y1 + 28 + r * 12.5
-            out.append(box(kx, ky + 1, kx + 10, ky + 10, TEAL_LO, rx=2))
-            out.append(box(kx, ky, kx + 10, ky + 9, "url(#tealKey)", rx=2))
+    out.append(keypad_keys(x1 + 9, y1 + 28, 14, 10, 9))
     for sx, sy in ((x1 + 5, y1 + 5), (x2 - 5, y1 + 5), (x1 + 5, y2 - 5), (x2 - 5, y2 - 5)):
         out.append(circ(sx, sy, 1.6, BRASS_LO))
     return "".join(out)
@@ -392,11 +414,7 @@ def safe_keypad():
            box(x1 + 10, y1 + 9, x2 - 10, y1 + 27, "#0c2a26", rx=3),
            box(x1 + 10, y1 + 9, x2 - 10, y1 + 27, "none", rx=3, stroke=TEAL_LO, stroke_width=1.2),
            text((x1 + x2) / 2, y1 + 23.5, "- -", 14, TEAL_HI, family="DejaVu Sans Mono")]
-    for r in range(4):
-        for c in range(3):
-            kx, ky = x1 + 15 + c * 27, y1 + 33 + r * 12.5
-            out.append(box(kx, ky + 1.2, kx + 22, ky + 10.5, TEAL_LO, rx=2.5))
-            out.append(box(kx, ky, kx + 22, ky + 9.5, "url(#tealKey)", rx=2.5))
+    out.append(keypad_keys(x1 + 15, y1 + 33, 27, 22, 9.5))
     return "".join(out)
 
 
@@ -619,23 +637,29 @@ def drawer_inside(x1, y1, x2, y2, front_top, fx1, fx2):
            poly([(x1 + 8, y1 + 6), (x2 - 8, y1 + 6), (x2 - 8, y1 + 16), (x1 + 8, y1 + 16)], "#8a5a30"),
            poly([(x1, y1 + 2), (x1 + 8, y1 + 6), (fx1 + 14, front_top), (fx1, front_top)], WAL_LIT),
            poly([(x2, y1 + 2), (x2 - 8, y1 + 6), (fx2 - 14, front_top), (fx2, front_top)], WAL)]
-    # a congratulations card and a brass quill pin lying in the drawer
+    # a card that ties the door to the safe: the same little safe as on the wood, read backwards
+    card = [(96, 112), (336, 108), (342, 196), (90, 200)]
     out.append(g(
-        poly([(118, 122), (298, 118), (306, 166), (110, 170)], "#1e0a04", opacity=0.35, filter=blur(3)),
-        poly([(120, 118), (296, 114), (304, 160), (112, 164)], "url(#paper)"),
-        poly([(120, 118), (296, 114), (304, 160), (112, 164)], "none", stroke=TEAL, stroke_width=2),
-        text(208, 148, "WELL DONE!", 24, INK, family="DejaVu Serif",
-              transform="matrix(1 -0.02 0 0.82 0 27)"),
-        transform="rotate(-1 208 140)"))
+        poly([(x + 6, y + 5) for x, y in card], "#1e0a04", opacity=0.35, filter=blur(3)),
+        poly(card, "url(#paper)"),
+        poly(card, "none", stroke=TEAL, stroke_width=2),
+        text(160, 148, "DOOR", 30, INK, family=SERIF),
+        text(232, 148, "=", 30, INK, family=SERIF),
+        safe_sign(254, 118, 0.36, INK),
+        # a U-turn arrow: the other way round
+        path("M146 184 h112 a10 10 0 0 0 0 -20", stroke="#b3261a", stroke_width=3.4, stroke_linecap="round"),
+        path("M138 184 l12 -8 v16 z", "#b3261a"),
+        text(210, 180, "backwards", 16, "#b3261a", family=SERIF, font_style="italic"),
+        transform="rotate(-1 216 154)"))
     out.append(g(
-        path("M330 160 C350 132 392 118 430 120 C414 128 396 142 372 150 C360 156 346 160 330 160 Z",
+        path("M350 190 C370 162 412 148 450 150 C434 158 416 172 392 180 C380 186 366 190 350 190 Z",
             "#1e0a04", opacity=0.35, filter=blur(3), transform="translate(-3 5)"),
-        path("M330 160 C350 132 392 118 430 120 C414 128 396 142 372 150 C360 156 346 160 330 160 Z",
+        path("M350 190 C370 162 412 148 450 150 C434 158 416 172 392 180 C380 186 366 190 350 190 Z",
             "url(#brassD)"),
-        path("M330 160 C360 144 396 128 430 120", stroke=BRASS_LO, stroke_width=1.6),
-        path("M352 148 L360 138 M372 142 L382 130 M392 134 L404 124 M366 150 L378 148 M388 140 L400 138",
+        path("M350 190 C380 174 416 158 450 150", stroke=BRASS_LO, stroke_width=1.6),
+        path("M372 178 L380 168 M392 172 L402 160 M412 164 L424 154 M386 180 L398 178 M408 170 L420 168",
             stroke=BRASS_LO, stroke_width=1.1, opacity=0.8),
-        path("M330 160 L318 168", stroke=BRASS_LO, stroke_width=3, stroke_linecap="round")))
+        path("M350 190 L338 198", stroke=BRASS_LO, stroke_width=3, stroke_linecap="round")))
     return "".join(out)
 
 
@@ -663,7 +687,7 @@ def sideboard(drawer_open):
     if not drawer_open:
         out.append(drawer_front(x1, y1, x2, y2))
     else:
-        fx1, fy1, fx2, fy2 = 38.0, 164.0, 492.0, 326.0
+        fx1, fy1, fx2, fy2 = 30.0, 204.0, 500.0, 370.0  # slid out toward us: lower and bigger
         out.append(drawer_inside(x1, y1, x2, y2, fy1, fx1, fx2))
         out.append(box(fx1 - 4, fy1 + 6, fx2 + 4, fy2 + 14, "#1e0a04", opacity=0.5, filter=blur(6)))
         out.append(drawer_front(fx1, fy1, fx2, fy2))
@@ -780,21 +804,44 @@ RADIO_SHELL = "M60 320 V80 Q60 20 120 20 H360 Q420 20 420 80 V320 Z"
 
 
 def radio_note():
-    """A paper note taped over the speaker: DOOR, a door sign and an arrow to the display."""
+    """A paper note taped over the speaker: a sketch of the jug poured into the flask, and the
+    piece of wood that floats up in it."""
+    ink = INK
     body = [box(106, 98, 238, 236, "#1e0a04", opacity=0.4, filter=blur(3), transform="translate(3 5)"),
             box(106, 98, 238, 236, "url(#paper)", rx=2),
             box(106, 98, 238, 236, "none", rx=2, stroke=PAPER_SHADE, stroke_width=1.2),
-            text(172, 148, "DOOR", 42, INK),
-            # a little door sign
-            box(124, 164, 152, 212, "none", rx=2, stroke=INK, stroke_width=4),
-            circ(146, 189, 2.6, INK),
-            # the arrow toward the display
-            path("M162 190 H208", stroke="#b3261a", stroke_width=7, stroke_linecap="round"),
-            path("M198 174 L222 190 L198 206 Z", "#b3261a"),
+            # the jug, tipped, pouring
+            g(path("M-14 -18 C-12 -6 -18 6 -14 18 H14 C18 6 12 -6 14 -18 Z", "none", stroke=ink, stroke_width=3.4),
+              path("M14 -12 C26 -12 26 8 14 8", stroke=ink, stroke_width=3),
+              path("M-14 -18 L-22 -24", stroke=ink, stroke_width=3, stroke_linecap="round"),
+              transform="translate(146 132) rotate(-50)"),
+            path("M128 142 Q126 162 170 168", stroke=WATER, stroke_width=3.4, stroke_dasharray="5 4"),
+            # the flask, with water and the wood floating at its neck
+            path("M182 150 V174 C182 180 166 186 166 206 C166 220 176 226 194 226 C212 226 222 220 222 206 "
+                 "C222 186 206 180 206 174 V150", "none", stroke=ink, stroke_width=3.4),
+            path("M168 196 C168 218 178 224 194 224 C210 224 220 218 220 196 Z", WATER, opacity=0.55),
+            box(184, 154, 204, 162, OCHRE, rx=2, stroke=ink, stroke_width=1.6),
+            path("M194 176 v-10 m-5 5 l5 -6 l5 6", stroke=ink, stroke_width=2.2, stroke_linecap="round",
+                 stroke_linejoin="round"),
             # tape
             box(96, 90, 136, 106, "#f2e4b8", opacity=0.75, transform="rotate(-24 116 98)"),
             box(208, 90, 248, 106, "#f2e4b8", opacity=0.75, transform="rotate(22 228 98)")]
     return g("".join(body), transform="rotate(-4 172 167)")
+
+
+def tuning_scale(x1, y1, x2, y2):
+    """The radio's lit dial: wavebands and a needle, nothing to read as a code."""
+    out = []
+    for k in range(25):
+        x = x1 + 12 + k * (x2 - x1 - 24) / 24
+        tall = 16 if k % 4 == 0 else 8
+        out.append(line(x, y1 + 60 - tall / 2, x, y1 + 60 + tall / 2, AMBER, 2 if k % 4 == 0 else 1.2))
+    out.append(line(x1 + 10, y1 + 60, x2 - 10, y1 + 60, AMBER, 1, opacity=0.6))
+    for i, band in enumerate(("LW", "MW", "SW")):
+        out.append(text(x1 + 28 + i * 36, y1 + 34, band, 15, AMBER_HI, family="DejaVu Sans Mono", opacity=0.85))
+    out.append(line(x1 + 76, y1 + 40, x1 + 80, y1 + 84, "#d8321e", 3, stroke_linecap="round"))
+    out.append(ell((x1 + x2) / 2, y1 + 60, 46, 30, "#ffcc66", opacity=0.12, filter=blur(6)))
+    return "".join(out)
 
 
 def radio():
@@ -821,11 +868,7 @@ def radio():
             box(254, 60, 398, 170, "url(#brassD)", rx=12),
             box(262, 68, 390, 162, "url(#amberGlass)", rx=8),
             circ(326, 118, 70, "url(#amberGlow)", opacity=0.8),
-            text(326, 146, "72", 86, "#ff9a20", family="DejaVu Sans Mono", opacity=0.55,
-                  filter=blur(3)),
-            text(326, 146, "72", 86, AMBER, family="DejaVu Sans Mono"),
-            text(326, 146, "72", 86, "none", family="DejaVu Sans Mono", stroke=AMBER_HI,
-                  stroke_width=1.2, opacity=0.6),
+            tuning_scale(262, 68, 390, 162),
             box(266, 70, 386, 86, "#ffffff", rx=6, opacity=0.08)]
     # two knobs
     for kx in (290, 362):
@@ -921,8 +964,8 @@ VIEWS = {
     "10.1-safe": (SAFE_CAM, dict(jug_there=False, safe_state="closed")),
     "11-safe-open": (SAFE_CAM, dict(jug_there=False, safe_state="open")),
     "12-key-removed": (SAFE_CAM, dict(jug_there=False, safe_state="empty")),
-    "13-Drawer": (DRAWER_CAM, dict(jug_there=False, drawer_open=False)),
-    "14-Drawer-open": (DRAWER_CAM, dict(jug_there=False, drawer_open=True)),
+    "13-Drawer": (DRAWER_CAM, dict(jug_there=True, drawer_open=False)),
+    "14-Drawer-open": (DRAWER_CAM, dict(jug_there=True, drawer_open=True)),
     "15-door": (DOOR_CAM, dict(jug_there=False, door_open=False)),
     "16-door-open": (DOOR_CAM, dict(jug_there=False, door_open=True)),
 }
@@ -965,24 +1008,30 @@ def carved(x, y, s, size, family="DejaVu Serif"):
 
 
 def wood_closeup():
-    out = [box(-44, -32, 524, 352, "#2a140a"),
-           # the block fills the frame; its rounded ends show at the edges
-           box(-40, -26, 520, 346, "#7a4a20", rx=40),
-           box(-36, -30, 516, 340, "url(#oak)", rx=38)]
-    for i in range(11):
-        y = -14 + i * 34
+    """The piece of wood that floated up in the flask, lying on a cloth: the little safe carved
+    into it, and the safe's code, kept clear of the open briefcase's column (x above 430).
+    Its icon is the same picture, shrunk."""
+    x1, y1, x2, y2 = 14.0, 22.0, 466.0, 298.0
+    out = [box(-44, -32, 524, 352, "url(#cloth)"),
+           box(-44, -32, 524, 352, "#3a1c08", opacity=0.35)]
+    for i in range(14):  # the weave of the cloth
+        out.append(line(-44, -20 + i * 28, 524, -20 + i * 28, "#7a5a30", 1, opacity=0.25))
+    out += [box(x1 + 10, y1 + 16, x2 + 10, y2 + 16, "#1e0a04", rx=36, opacity=0.55, filter=blur(10)),
+            box(x1, y1, x2, y2, "#7a4a20", rx=36),
+            box(x1 + 4, y1 + 2, x2 - 4, y2 - 6, "url(#oak)", rx=34)]
+    for i in range(8):
+        y = y1 + 20 + i * 34
         wob = 10 if i % 2 else -8
-        out.append(path(f"M-36 {y} C60 {y + wob} 160 {y - wob} 240 {y + wob * 0.5} S430 {y - wob} 516 {y}",
-                       stroke="#a8733c", stroke_width=2.2 if i % 3 else 3.4, opacity=0.55))
-    out += [ell(420, 250, 26, 12, "none", stroke="#9c6430", stroke_width=3, opacity=0.6),
-            ell(420, 250, 12, 5, "#9c6430", opacity=0.6),
+        out.append(path(f"M{x1 + 6} {y} C{x1 + 100} {y + wob} {x1 + 200} {y - wob} 240 {y + wob * 0.5} "
+                        f"S{x2 - 40} {y - wob} {x2 - 6} {y}",
+                        stroke="#a8733c", stroke_width=2.2 if i % 3 else 3.4, opacity=0.55))
+    out += [ell(400, 246, 24, 11, "none", stroke="#9c6430", stroke_width=3, opacity=0.6),
+            ell(400, 246, 11, 5, "#9c6430", opacity=0.6),
             # dark where it lay in the water
-            box(-36, 280, 516, 340, WATER_LO, rx=30, opacity=0.08),
-            box(-36, 312, 516, 340, "#4a2a10", rx=26, opacity=0.14),
-            safe_sign(74, 28, 0.9, "#3a1c08"),
-            carved(290, 104, "SAFE", 76),
-            carved(240, 290, "2 7", 190),
-            box(-36, -30, 516, -18, "#fff4d8", rx=10, opacity=0.25)]
+            box(x1 + 4, y2 - 50, x2 - 4, y2 - 6, WATER_LO, rx=30, opacity=0.1),
+            safe_sign(196, 34, 0.88, "#3a1c08"),
+            carved(240, 268, "2 7", 150),
+            box(x1 + 20, y1 + 4, x2 - 20, y1 + 14, "#fff4d8", rx=6, opacity=0.25)]
     return document("".join(out), DEFS, jpg=False)
 
 

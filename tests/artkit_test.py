@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""The drawing kit's promises that the room generators lean on."""
+import io
+import os
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stderr, redirect_stdout
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import artkit as k  # noqa: E402
+
+
+class Numbers(unittest.TestCase):
+    def test_short_stable_text(self):
+        for value, digits, want in [(0.0, 2, "0"), (-0.001, 2, "0"), (1.5, 2, "1.5"), (2.0, 2, "2"),
+                                    (1 / 3, 2, "0.33"), (-1 / 3, 6, "-0.333333"), ("url(#a)", 2, "url(#a)")]:
+            self.assertEqual(k.num(value, digits), want, (value, digits))
+
+    def test_attribute_names(self):
+        self.assertEqual(k.el("rect", x=1, stroke_width=0.5, class_="a", rx=None),
+                         '<rect x="1" stroke-width="0.5" class="a"/>')
+        self.assertEqual(k.rect(0, 0, 2, 3, "red", 0), '<rect x="0" y="0" width="2" height="3" fill="red"/>')
+        self.assertEqual(k.box(1, 2, 4, 6, "red"), k.rect(1, 2, 3, 4, "red"))
+        self.assertIn("&amp; &lt;", k.text(0, 0, "& <", 10, "#000"))
+
+
+class Cameras(unittest.TestCase):
+    def test_view_and_room_are_inverse(self):
+        cam = k.Camera.about(10 / 3, (60, 182), (250, 142))
+        for p in ((0, 0), (60, 182), (-44.5, 300.25)):
+            x, y = cam.to_room(*cam.to_view(*p))
+            self.assertAlmostEqual(x, p[0])
+            self.assertAlmostEqual(y, p[1])
+        self.assertEqual(cam.to_view(60, 182), (250, 142))
+
+    def test_then_is_one_camera_after_another(self):
+        a, b = k.Camera(2, 10, -5), k.Camera(0.5, 3, 4)
+        both = a.then(b)
+        for p in ((0, 0), (7, -3)):
+            want = b.to_view(*a.to_view(*p))
+            got = both.to_view(*p)
+            self.assertAlmostEqual(got[0], want[0])
+            self.assertAlmostEqual(got[1], want[1])
+
+    def test_place_undoes_view(self):
+        cam = k.Camera(4, -467, -163)
+        self.assertEqual(cam.inverse().matrix(), "matrix(0.25 0 0 0.25 116.75 40.75)")
+        self.assertIn(cam.inverse().matrix(), cam.place("<x/>"))
+
+
+class Definitions(unittest.TestCase):
+    def setUp(self):
+        self.defs = k.Defs()
+        self.defs.linear("paper", [(0, "#fff"), (1, "#eee", 0.5)])
+        self.defs.add("uses", '<pattern id="uses"><rect fill="url(#paper)"/></pattern>')
+        self.defs.radial("unused", [(0, "#000"), (1, "#111")])
+
+    def test_only_what_is_used_and_what_that_uses(self):
+        out = self.defs.used_by(k.rect(0, 0, 1, 1, "url(#uses)", filter=k.blur(1.5)))
+        self.assertIn('id="uses"', out)
+        self.assertIn('id="paper"', out)
+        self.assertNotIn('id="unused"', out)
+        self.assertIn('<filter id="blur1_5"', out)
+        self.assertIn('stdDeviation="1.5"', out)
+
+    def test_unknown_reference_is_an_error(self):
+        with self.assertRaises(ValueError):
+            self.defs.used_by(k.rect(0, 0, 1, 1, "url(#nowhere)"))
+        with self.assertRaises(ValueError):
+            self.defs.used_by(k.rect(0, 0, 1, 1, "url(#blurry)"))
+
+    def test_a_clip_in_the_drawing_counts_as_defined(self):
+        body = k.clip("hole", k.rect(0, 0, 1, 1, None)) + k.g("x", clip_path="url(#hole)")
+        self.assertNotIn("hole", self.defs.used_by(body))
+
+    def test_an_id_twice_is_an_error(self):
+        with self.assertRaises(ValueError):
+            self.defs.linear("paper", [(0, "#000")])
+
+
+class Files(unittest.TestCase):
+    def run_tool(self, pictures, argv):
+        out, err = io.StringIO(), io.StringIO()
+        with redirect_stdout(out), redirect_stderr(err):
+            code = k.write_pictures("test_art.py", "levelX", pictures, argv)
+        return code, err.getvalue()
+
+    def test_writes_each_picture(self):
+        defs = k.Defs()
+        with tempfile.TemporaryDirectory() as tmp:
+            pictures = [("a", k.document(k.rect(0, 0, 1, 1, "#000"), defs)),
+                        ("b", k.document("", defs, 40, 40, "0 0 40 40", jpg=False))]
+            self.assertEqual(self.run_tool(pictures, [tmp])[0], 0)
+            self.assertEqual(sorted(os.listdir(tmp)), ["a.svg", "b.svg"])
+            with open(os.path.join(tmp, "a.svg"), encoding="utf-8") as fh:
+                self.assertIn('data-format="jpg"', fh.read())
+            with open(os.path.join(tmp, "b.svg"), encoding="utf-8") as fh:
+                self.assertNotIn("data-format", fh.read())
+
+    def test_two_pictures_of_one_name_write_nothing(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            code, err = self.run_tool([("a", "<svg/>"), ("a", "<svg/>")], [tmp])
+            self.assertEqual(code, 1)
+            self.assertIn("two pictures are called a", err)
+            self.assertEqual(os.listdir(tmp), [])
+
+    def test_bad_arguments_get_the_usage(self):
+        for argv in (["a", "b"], ["--help"]):
+            code, err = self.run_tool([], argv)
+            self.assertEqual(code, 2)
+            self.assertIn("usage: test_art.py [OUT_DIR]", err)
+
+
+if __name__ == "__main__":
+    unittest.main()
