@@ -229,8 +229,8 @@ def light_from_door():
 # The TV (hotspot 130..230 x 0..80) on its trolley (130..230 x 80..150).
 
 SCREEN = (134.0, 9.0, 226.0, 61.0)  # the glass, shaped like the world map shown on it
-TROLLEY = (136.0, 80.0, 224.0, 143.0)  # the cabinet body
-CAB_DOOR = (143.0, 89.0, 217.0, 136.0)
+TROLLEY = (136.0, 80.0, 224.0, 116.0)  # a low cabinet: the rug before it takes the taps below
+CAB_DOOR = (143.0, 85.0, 217.0, 112.0)
 
 
 def tv():
@@ -250,41 +250,42 @@ def trolley(state):
     """state: 'shut' (no handle), 'handle' (handle fitted), 'open', 'empty' (remote taken)."""
     x0, y0, x1, y1 = TROLLEY
     cx0, cy0, cx1, cy1 = CAB_DOOR
-    o = [shadow(181, 150, 50, 4, 0.45)]
+    hx = 207.0  # the handle's place, on the side away from the hinges
+    o = [shadow(182, 123, 50, 3, 0.45)]
     # wheels, the body's right side (we stand right of it), top, front
     for wx in (x0 + 8, x1 - 8):
-        o.append(rect(wx - 1.5, y1, 3, 3, "#2a2420"))
-        o.append(circ(wx, y1 + 4.5, 3.2, "#1c1a1c") + circ(wx, y1 + 4.5, 1.2, "#7a7680"))
+        o.append(rect(wx - 1.5, y1, 3, 2, "#2a2420"))
+        o.append(circ(wx, y1 + 3.6, 2.8, "#1c1a1c") + circ(wx, y1 + 3.6, 1, "#7a7680"))
     br = toward_eye(x1, y0, 0.06)
     o.append(poly([(x1, y0), br, toward_eye(x1, y1, 0.06), (x1, y1)], "url(#walnutSide)"))
     o.append(rect(x0, y0, x1 - x0, y1 - y0, "url(#walnut)"))
     o.append(rect(x0 - 2, y0 - 2, x1 - x0 + 4, 4, "#8a5a34", 1))
     o.append(rect(x0, y0 + 2, x1 - x0, 1.2, "#2a160a", opacity=0.5))
     if state in ("open", "empty"):
-        # the cabinet door has swung open to the left on its hinges; inside, a shelf
+        # the cabinet door has swung open to the left on its hinges; inside, two boxes of films
         o.append(rect(cx0, cy0, cx1 - cx0, cy1 - cy0, "#2a160a"))
-        o.append(rect(cx0, cy0, cx1 - cx0, 5, "#1a0c04", opacity=0.7))
-        o.append(rect(cx0 + 2, 120, cx1 - cx0 - 4, 2.5, "#6a4226"))
-        o.append(rect(cx0 + 8, 100, 14, 20, "#8a5a34", 1) + rect(cx0 + 22, 104, 10, 16, "#5a7a8a", 1))
+        o.append(rect(cx0, cy0, cx1 - cx0, 4, "#1a0c04", opacity=0.7))
+        o.append(rect(cx0, cy1 - 3, cx1 - cx0, 3, "#4a2a16"))
+        o.append(rect(cx0 + 5, cy0 + 6, 9, 16, "#8a5a34", 1) + rect(cx0 + 15, cy0 + 9, 8, 13, "#5a7a8a", 1))
         if state == "open":
-            o.append(remote(182, 116, 0.9, rot=-80))
-        o.append(poly([(cx0, cy0), (cx0 - 22, cy0 - 4), (cx0 - 22, cy1 + 5), (cx0, cy1)], "#6a4226"))
-        o.append(poly([(cx0 - 3, cy0 + 3), (cx0 - 19, cy0), (cx0 - 19, cy1 + 1), (cx0 - 3, cy1 - 3)], "#7a4a28"))
-        o.append(rect(cx0 - 17, 110, 3, 9, "url(#brass)", 1))
+            o.append(remote(196, 104, 0.8, rot=-80))
+        o.append(poly([(cx0, cy0), (cx0 - 20, cy0 - 3), (cx0 - 20, cy1 + 4), (cx0, cy1)], "#6a4226"))
+        o.append(poly([(cx0 - 3, cy0 + 2.5), (cx0 - 17, cy0), (cx0 - 17, cy1 + 1), (cx0 - 3, cy1 - 2.5)], "#7a4a28"))
+        o.append(rect(cx0 - 15.5, cy0 + 6, 2.6, 12, "url(#brass)", 1))
     else:
         o.append(rect(cx0, cy0, cx1 - cx0, cy1 - cy0, "#7a4a28", 1.5))
-        o.append(rect(cx0 + 5, cy0 + 5, cx1 - cx0 - 10, cy1 - cy0 - 10, "#8a5a34", 1.2))
-        o.append(rect(cx0 + 5, cy0 + 5, cx1 - cx0 - 10, 1.2, "#a8744a"))
-        # where the handle goes: two screw holes; below them the keyhole
-        hx = 200.0
+        o.append(rect(cx0 + 4, cy0 + 3.5, cx1 - cx0 - 8, cy1 - cy0 - 7, "#8a5a34", 1.2))
+        o.append(rect(cx0 + 4, cy0 + 3.5, cx1 - cx0 - 8, 1.2, "#a8744a"))
+        # where the handle goes: two screw holes and its outline; below them the keyhole
         if state == "shut":
-            o.append(circ(hx, 104, 1.3, "#2a160a") + circ(hx, 116, 1.3, "#2a160a"))
-            o.append(rect(hx - 3, 100, 6, 20, "none", stroke="#5a361c", stroke_width=0.6, stroke_dasharray="1.5 1.5"))
+            o.append(circ(hx, 88.5, 1.1, "#2a160a") + circ(hx, 100.5, 1.1, "#2a160a"))
+            o.append(rect(hx - 2.6, 86.5, 5.2, 16, "none", stroke="#5a361c", stroke_width=0.6,
+                          stroke_dasharray="1.5 1.5"))
         else:
-            o.append(handle_shape(hx, 110, 1.0, rot=90))
-        o.append(ell(hx, 126, 2.6, 3.4, "url(#brass)") + circ(hx, 125.3, 0.9, "#1a0c04")
-                 + rect(hx - 0.5, 125.3, 1, 2.4, "#1a0c04"))
-    o.append(rect(x0, y1 - 4, x1 - x0, 4, "#3a2010"))
+            o.append(handle_shape(hx, 94.5, 0.8, rot=90))
+        o.append(ell(hx, 106.5, 2, 2.6, "url(#brass)") + circ(hx, 106, 0.7, "#1a0c04")
+                 + rect(hx - 0.4, 106, 0.8, 1.8, "#1a0c04"))
+    o.append(rect(x0, y1 - 3, x1 - x0, 3, "#3a2010"))
     return g(o)
 
 
@@ -317,9 +318,9 @@ def remote(cx, cy, s=1.0, rot=0):
 # ---------------------------------------------------------------------------------------------
 # The rug (hotspot 70..175 x 120..200), the key under its turned-back corner.
 
-RUG = [(84.0, 128.0), (172.0, 128.0), (180.0, 196.0), (64.0, 196.0)]
-FOLD = ((100.0, 196.0), (173.4, 140.0))  # the line the corner is turned back along (bottom edge, right edge)
-KEY_AT = (150.0, 176.0)
+RUG = [(86.0, 125.0), (172.0, 125.0), (180.0, 196.0), (64.0, 196.0)]
+FOLD = ((100.0, 196.0), (173.7, 140.0))  # the line the corner is turned back along (bottom edge, right edge)
+KEY_AT = (146.0, 175.0)
 
 
 def reflect(p, a, b):
@@ -525,7 +526,7 @@ CAM = {
     "curtain": Camera.about(3, (-1, 50), (225, 150)),
     "door": Camera(3, -41, -5),  # the doorway in the exit hotspot, the code panel left of 180
     "tv": Camera.about(380 / 92, (180, 35), (255, 135)),
-    "trolley": Camera.about(3, (180, 113), (265, 205)),
+    "trolley": Camera.about(4, (190, 99), (250, 225)),
     "rug": Camera.about(2.8, (122, 162), (225, 160)),
     "sofa": Camera.about(3.7, (305, 125), (225, 190)),
     "fan": Camera.about(2.6, (415, 140), (240, 160)),
