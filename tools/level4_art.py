@@ -398,10 +398,10 @@ def cushion(cx, cy, rot=0, s=1.0):
          path(f"M{-w / 2 + 6} {-h / 2 + 9} Q0 {-h / 2 - 2} {w / 2 - 6} {-h / 2 + 9}", stroke="#ffd0dc",
               stroke_width=2, stroke_linecap="round"),
          path(f"M{-w / 2} {h / 2 - 6} Q0 {h / 2 + 6} {w / 2} {h / 2 - 6}", stroke="#b84060", stroke_width=2)]
-    for bx, by in ((-22, -2), (0, 2), (22, -2)):
-        o.append(circ(bx, by, 3, "#c04a6a") + circ(bx - 0.8, by - 0.8, 1, "#ffc0d0"))
-        o.append(path(f"M{bx - 8} {by - 5} Q{bx} {by} {bx + 8} {by - 5}", stroke="#c85070", stroke_width=0.8,
-                      opacity=0.6))
+    # four tufts, each a button in a soft dimple
+    for bx, by in ((-24, -4), (-8, 3), (8, -4), (24, 3)):
+        o.append(ell(bx, by + 0.8, 6, 4, "#d05a78", opacity=0.45, filter=blur(1.2)))
+        o.append(circ(bx, by, 2.4, "#c04a6a") + circ(bx - 0.7, by - 0.7, 0.8, "#ffc0d0"))
     return g(o, transform=f"translate({num(cx)} {num(cy)}) rotate({num(rot)}) scale({num(s)})")
 
 
