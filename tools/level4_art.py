@@ -525,9 +525,19 @@ def tag_face(cam):
 
 def blocks():
     o = [shadow(268, 246, 24, 4, 0.3)]
-    for bx, by, c, ch in ((250, 228, "#f47f94", "A"), (268, 228, "#7fb8f0", "B"), (259, 211, "#ffd95a", "C")):
+    # shapes, not letters, on the blocks: the room's only words are the doll's book and the lion's name
+    for bx, by, c, mark in ((250, 228, "#f47f94", "star"), (268, 228, "#7fb8f0", "heart"),
+                            (259, 211, "#ffd95a", "moon")):
         o.append(rect(bx, by, 17, 17, c, 2) + rect(bx + 17, by + 2, 3, 15, "#24143c", opacity=0.2))
-        o.append(text(bx + 8.5, by + 13, ch, 12, "#ffffff"))
+        cx, cy = bx + 8.5, by + 8.5
+        if mark == "star":
+            o.append(star(cx, cy, 6, "#ffffff"))
+        elif mark == "heart":
+            o.append(path(f"M{cx} {cy + 5} C{cx - 8} {cy - 1} {cx - 4} {cy - 7} {cx} {cy - 3} "
+                          f"C{cx + 4} {cy - 7} {cx + 8} {cy - 1} {cx} {cy + 5} Z", "#ffffff"))
+        else:
+            o.append(path(f"M{cx + 2} {cy - 6} A6 6 0 1 0 {cx + 2} {cy + 6} A8 8 0 0 1 {cx + 2} {cy - 6} Z",
+                          "#ffffff"))
     return g(o)
 
 
