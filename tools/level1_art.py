@@ -855,7 +855,7 @@ def open_drawer_art(which, with_map):
     if with_map:
         # the map lies flat on the floor: seen from above, foreshortened
         mark, rot = ("china", -4) if which == 1 else ("us", 3)
-        mw, mh = 112.0, 88.0
+        mw, mh = (112.0, 88.0) if which == 1 else (94.0, 74.0)  # each within its drawer's hotspot
         mx = cx - 12 if which == 1 else cx + 4
         my = (oy0 + back + fy0 - lip) / 2 + 2
         squash = min(1.0, (fy0 - lip - oy0 - back - 6) / mh)
