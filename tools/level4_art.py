@@ -253,18 +253,22 @@ def light_from_door():
              poly([(DOOR_X0, FLOOR_Y), (DOOR_X1, FLOOR_Y), (210, 352), (20, 352)], "#fff4c8", opacity=0.35))
 
 
-def keypad():
-    x0, y0, x1, y1 = KEYPAD
+def keypad(box=KEYPAD, metal="url(#gold)", face="#2b2140", glass="#27435a", keys="#f5f0fb", shade="#24143c"):
+    """A door's code panel on the wall: a metal frame, a small display and twelve keys (the last row's
+    outer two red and green, for clear and enter). The lounge's door has one too."""
+    x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
-    o = [rect(x0 + 1.5, y0 + 1.5, w, h, "#24143c", 2, opacity=0.4, filter=blur(1.5)),
-         rect(x0, y0, w, h, "url(#gold)", 2),
-         rect(x0 + 1.8, y0 + 1.8, w - 3.6, h - 3.6, "#2b2140", 1.2),
-         rect(x0 + 3.5, y0 + 3.5, w - 7, 5, "#27435a", 0.8)]
+    m = w * 0.09  # the frame
+    o = [rect(x0 + m * 0.8, y0 + m * 0.8, w, h, shade, m, opacity=0.4, filter=blur(1.5)),
+         rect(x0, y0, w, h, metal, m),
+         rect(x0 + m, y0 + m, w - 2 * m, h - 2 * m, face, m * 0.6),
+         rect(x0 + 1.8 * m, y0 + 1.8 * m, w - 3.6 * m, h * 0.17, glass, m * 0.4)]
+    kx0, ky0 = x0 + 1.8 * m, y0 + 1.8 * m + h * 0.22
+    kw, kh = (w - 3.6 * m) / 3, (y1 - 1.8 * m - ky0) / 4
     for r in range(4):
         for c in range(3):
-            kx, ky = x0 + 4 + c * 4.6, y0 + 11 + r * 4.4
-            fill = "#f5f0fb" if r < 3 else ("#f47f94" if c == 0 else "#8ed68a" if c == 2 else "#f5f0fb")
-            o.append(rect(kx, ky, 3.4, 3.2, fill, 0.6))
+            fill = keys if r < 3 or c == 1 else ("#f47f94" if c == 0 else "#8ed68a")
+            o.append(rect(kx0 + c * kw + kw * 0.12, ky0 + r * kh + kh * 0.12, kw * 0.76, kh * 0.72, fill, kw * 0.15))
     return g(o)
 
 
@@ -300,13 +304,13 @@ def doll(shoes):
         else:
             o.append(ell(lx + 0.4, 185, 4.4, 3.6, "#ffffff"))
     # the book on her lap: an eye on its cover
-    o.append(rect(18, 126, 28, 19, "#24143c", 1.5, opacity=0.3, filter=blur(1)))
-    o.append(rect(19, 124, 27, 19, "#3aa0d8", 1.5))
-    o.append(rect(19, 124, 2.5, 19, "#2478a8"))
-    o.append(text(33.5, 131.2, "I SPY", 5.6, "#ffffff"))
-    o.append(text(33.5, 140.2, "GREEN", 6, "#ffffff"))
+    o.append(rect(16, 124, 32, 22, "#24143c", 1.5, opacity=0.3, filter=blur(1)))
+    o.append(rect(17, 122, 31, 22, "#3aa0d8", 1.5))
+    o.append(rect(17, 122, 2.5, 22, "#2478a8"))
+    o.append(text(33.2, 130.6, "I SPY", 6.6, "#ffffff"))
+    o.append(text(33.2, 140.8, "GREEN", 6.8, "#ffffff"))
     # hands on the book
-    o.append(circ(17, 135, 3, skin) + circ(47, 135, 3, skin))
+    o.append(circ(16, 134, 3, skin) + circ(48, 134, 3, skin))
     # head: face, fringe, bunches with ribbons
     o.append(circ(32, 84, 16, skin))
     o.append(path("M16 82 Q17 66 32 66 Q47 66 48 82 Q44 72 32 73 Q20 72 16 82 Z", hair))
@@ -363,14 +367,15 @@ def chest(open_=False):
     return g(o)
 
 
-def key_shape(cx, cy, s=1.0):
-    """The gold key lying flat, its bow to the left; s scales it about its middle."""
-    return g(circ(-9, 0, 6, "url(#gold)", stroke=GOLD_LO, stroke_width=0.8), circ(-9, 0, 2.4, "#a87a30"),
-             rect(-3.5, -1.6, 19, 3.2, "url(#gold)", stroke=GOLD_LO, stroke_width=0.5),
-             rect(10, 1.4, 2.6, 4, GOLD, stroke=GOLD_LO, stroke_width=0.4),
-             rect(14, 1.4, 2.4, 3, GOLD, stroke=GOLD_LO, stroke_width=0.4),
-             circ(-11, -2, 1.2, GOLD_HI),
-             transform=f"translate({num(cx)} {num(cy)}) scale({num(s)})")
+def key_shape(cx, cy, s=1.0, rot=0, metal="url(#gold)", lo=GOLD_LO, mid=GOLD, hi=GOLD_HI, hole="#a87a30"):
+    """A key lying flat, its bow to the left; s scales it about its middle. The lounge's key is the same
+    drawing in its own brass."""
+    return g(circ(-9, 0, 6, metal, stroke=lo, stroke_width=0.8), circ(-9, 0, 2.4, hole),
+             rect(-3.5, -1.6, 19, 3.2, metal, stroke=lo, stroke_width=0.5),
+             rect(10, 1.4, 2.6, 4, mid, stroke=lo, stroke_width=0.4),
+             rect(14, 1.4, 2.4, 3, mid, stroke=lo, stroke_width=0.4),
+             circ(-11, -2, 1.2, hi),
+             transform=f"translate({num(cx)} {num(cy)}) rotate({num(rot)}) scale({num(s)})")
 
 
 def doll_shoes(cx, cy, s=1.0, rot=0):
@@ -393,10 +398,10 @@ def cushion(cx, cy, rot=0, s=1.0):
          path(f"M{-w / 2 + 6} {-h / 2 + 9} Q0 {-h / 2 - 2} {w / 2 - 6} {-h / 2 + 9}", stroke="#ffd0dc",
               stroke_width=2, stroke_linecap="round"),
          path(f"M{-w / 2} {h / 2 - 6} Q0 {h / 2 + 6} {w / 2} {h / 2 - 6}", stroke="#b84060", stroke_width=2)]
-    for bx, by in ((-22, -2), (0, 2), (22, -2)):
-        o.append(circ(bx, by, 3, "#c04a6a") + circ(bx - 0.8, by - 0.8, 1, "#ffc0d0"))
-        o.append(path(f"M{bx - 8} {by - 5} Q{bx} {by} {bx + 8} {by - 5}", stroke="#c85070", stroke_width=0.8,
-                      opacity=0.6))
+    # four tufts, each a button in a soft dimple
+    for bx, by in ((-24, -4), (-8, 3), (8, -4), (24, 3)):
+        o.append(ell(bx, by + 0.8, 6, 4, "#d05a78", opacity=0.45, filter=blur(1.2)))
+        o.append(circ(bx, by, 2.4, "#c04a6a") + circ(bx - 0.7, by - 0.7, 0.8, "#ffc0d0"))
     return g(o, transform=f"translate({num(cx)} {num(cy)}) rotate({num(rot)}) scale({num(s)})")
 
 
@@ -520,9 +525,19 @@ def tag_face(cam):
 
 def blocks():
     o = [shadow(268, 246, 24, 4, 0.3)]
-    for bx, by, c, ch in ((250, 228, "#f47f94", "A"), (268, 228, "#7fb8f0", "B"), (259, 211, "#ffd95a", "C")):
+    # shapes, not letters, on the blocks: the room's only words are the doll's book and the lion's name
+    for bx, by, c, mark in ((250, 228, "#f47f94", "star"), (268, 228, "#7fb8f0", "heart"),
+                            (259, 211, "#ffd95a", "moon")):
         o.append(rect(bx, by, 17, 17, c, 2) + rect(bx + 17, by + 2, 3, 15, "#24143c", opacity=0.2))
-        o.append(text(bx + 8.5, by + 13, ch, 12, "#ffffff"))
+        cx, cy = bx + 8.5, by + 8.5
+        if mark == "star":
+            o.append(star(cx, cy, 6, "#ffffff"))
+        elif mark == "heart":
+            o.append(path(f"M{cx} {cy + 5} C{cx - 8} {cy - 1} {cx - 4} {cy - 7} {cx} {cy - 3} "
+                          f"C{cx + 4} {cy - 7} {cx + 8} {cy - 1} {cx} {cy + 5} Z", "#ffffff"))
+        else:
+            o.append(path(f"M{cx + 2} {cy - 6} A6 6 0 1 0 {cx + 2} {cy + 6} A8 8 0 0 1 {cx + 2} {cy - 6} Z",
+                          "#ffffff"))
     return g(o)
 
 
@@ -538,7 +553,7 @@ def toy_room(st):
 
 CAM = {
     "main": Camera(1),
-    "doll": Camera.about(2.6, (32, 125), (200, 160)),
+    "doll": Camera.about(2.2, (32, 125), (200, 152)),  # head to shoes inside a 3:2 screen
     "chest": Camera.about(2.6, (190, 118), (240, 165)),
     "pillow": Camera.about(3, PILLOW, (240, 180)),
     "cake": Camera.about(3, (350, 170), (240, 175)),
@@ -585,7 +600,7 @@ def pictures():
     yield "aeroplane-Brafol4-Ro4", character_file("aeroplane")
     yield "Dora-Brafol4-Ro4", character_file("explorer")
     yield "Spider-Man-Brafol4-Ro4", character_file("robot")
-    yield "Key", icon(g(key_shape(19, 20, 1.1), transform="rotate(-35 20 20)"))
+    yield "Key", icon(key_shape(19, 20, 1.1, rot=-35))
     yield "Doll-shoes", icon(doll_shoes(20, 21, 0.9))
 
 

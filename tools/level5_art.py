@@ -17,6 +17,7 @@ import math
 import sys
 
 from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabulary)
+import level4_art as toy_room  # the code panel and the key are drawn as in the toy room
 from level1_art import LANDS  # the one set of coastlines the game's maps are drawn from
 
 # ---------------------------------------------------------------------------------------------
@@ -104,8 +105,8 @@ def painting():
 # ---------------------------------------------------------------------------------------------
 # The window behind its curtain (hotspot -50..50 x 0..150): one lion, five birds.
 
-WIN = (-36.0, -8.0, 24.0, 90.0)  # the glass
-BIRDS = ((-29, 22), (-18, 26), (-7, 22), (4, 26), (15, 22))  # in the open, never behind a bar
+WIN = (-32.0, -8.0, 30.0, 90.0)  # the glass
+BIRDS = ((-23, 22), (-11.5, 26), (0, 22), (11.5, 26), (23, 22))  # in the open, never behind a bar
 
 
 def bird(x, y, s=1.0, flip=False):
@@ -149,15 +150,15 @@ def window(curtain_open):
     o.append(rect(x0, 52, x1 - x0, 3, TRIM))  # one transom, below the branch
     # the sill and the lion sitting on it
     o.append(rect(x0 - 10, y1 + 4, x1 - x0 + 20, 5, TRIM) + rect(x0 - 10, y1 + 9, x1 - x0 + 20, 2, TRIM_SH))
-    o.append(lion_figure(-8, y1 + 4))
+    o.append(lion_figure(-4, y1 + 4))
     # rod and curtains
-    o.append(rect(-52, -16, 92, 3, "url(#brass)", 1.5) + circ(-50, -14.5, 3, BRASS) + circ(38, -14.5, 3, BRASS))
+    o.append(rect(-58, -16, 108, 3, "url(#brass)", 1.5) + circ(-56, -14.5, 3, BRASS) + circ(48, -14.5, 3, BRASS))
     if curtain_open:
-        for c0, c1 in ((-54, -37), (24, 37)):
+        for c0, c1 in ((-56, -38), (30, 46)):
             o.append(curtain_panel(c0, c1, gathered=True))
             o.append(rect(c0 - 1, 58, c1 - c0 + 2, 4, "url(#brass)", 2))
     else:
-        o.append(curtain_panel(-50, -5.5, gathered=False) + curtain_panel(-6.5, 37, gathered=False))
+        o.append(curtain_panel(-52, -1.5, gathered=False) + curtain_panel(-2.5, 48, gathered=False))
     return g(o)
 
 
@@ -180,10 +181,10 @@ def curtain_panel(x0, x1, gathered):
 
 
 # ---------------------------------------------------------------------------------------------
-# The door (hotspot 50..130 x 0..120) and its keypad on the wall to its left.
+# The door (hotspot 50..130 x 0..120) with its code panel on the leaf, above the knob.
 
 DOOR_X0, DOOR_X1, DOOR_TOP = 57.0, 123.0, -8.0
-KEYPAD = (40.5, 38.0, 49.5, 56.0)  # on the wall between the curtain and the door
+KEYPAD = (59.5, 32.0, 68.5, 52.0)
 
 
 def door(open_=False):
@@ -198,6 +199,7 @@ def door(open_=False):
             o.append(rect(x0 + 9, py + 2, w - 18, ph - 4, "#efe6d2", 1.5))
         o.append(circ(x0 + 8, 64, 3.8, "#1a0e06", opacity=0.3, filter=blur(0.8)))
         o.append(circ(x0 + 7.5, 63, 3.5, "url(#brass)") + circ(x0 + 6.6, 62, 1, BRASS_HI))
+        o.append(keypad())
     else:
         o.append(rect(x0, y0, w, y1 - y0, "url(#outside)"))
         o.append(circ(100, 24, 11, "#fffbe8", opacity=0.9, filter=blur(3)) + circ(100, 24, 5.5, "#ffffff"))
@@ -214,16 +216,8 @@ def door(open_=False):
 
 
 def keypad():
-    x0, y0, x1, y1 = KEYPAD
-    w, h = x1 - x0, y1 - y0
-    o = [rect(x0 + 1, y0 + 1, w, h, "#1a0e06", 1.5, opacity=0.35, filter=blur(1)),
-         rect(x0, y0, w, h, "url(#brass)", 1.5),
-         rect(x0 + 1.2, y0 + 1.2, w - 2.4, h - 2.4, "#2a2420", 1),
-         rect(x0 + 2.2, y0 + 2.2, w - 4.4, 3.2, "#2a4a3a", 0.5)]
-    for r in range(4):
-        for c in range(3):
-            o.append(rect(x0 + 2.2 + c * 2.4, y0 + 6.6 + r * 2.6, 1.8, 1.8, "#efe6d2", 0.4))
-    return g(o)
+    return toy_room.keypad(KEYPAD, metal="url(#brass)", face="#2a2420", glass="#2a4a3a", keys="#efe6d2",
+                           shade="#1a0e06")
 
 
 def light_from_door():
@@ -235,8 +229,8 @@ def light_from_door():
 # The TV (hotspot 130..230 x 0..80) on its trolley (130..230 x 80..150).
 
 SCREEN = (134.0, 9.0, 226.0, 61.0)  # the glass, shaped like the world map shown on it
-TROLLEY = (136.0, 80.0, 224.0, 143.0)  # the cabinet body
-CAB_DOOR = (143.0, 89.0, 217.0, 136.0)
+TROLLEY = (136.0, 80.0, 224.0, 116.0)  # a low cabinet: the rug before it takes the taps below
+CAB_DOOR = (143.0, 85.0, 217.0, 112.0)
 
 
 def tv():
@@ -256,40 +250,42 @@ def trolley(state):
     """state: 'shut' (no handle), 'handle' (handle fitted), 'open', 'empty' (remote taken)."""
     x0, y0, x1, y1 = TROLLEY
     cx0, cy0, cx1, cy1 = CAB_DOOR
-    o = [shadow(181, 150, 50, 4, 0.45)]
+    hx = 207.0  # the handle's place, on the side away from the hinges
+    o = [shadow(182, 123, 50, 3, 0.45)]
     # wheels, the body's right side (we stand right of it), top, front
     for wx in (x0 + 8, x1 - 8):
-        o.append(rect(wx - 1.5, y1, 3, 3, "#2a2420") + circ(wx, y1 + 4.5, 3.2, "#1c1a1c") + circ(wx, y1 + 4.5, 1.2, "#7a7680"))
+        o.append(rect(wx - 1.5, y1, 3, 2, "#2a2420"))
+        o.append(circ(wx, y1 + 3.6, 2.8, "#1c1a1c") + circ(wx, y1 + 3.6, 1, "#7a7680"))
     br = toward_eye(x1, y0, 0.06)
     o.append(poly([(x1, y0), br, toward_eye(x1, y1, 0.06), (x1, y1)], "url(#walnutSide)"))
     o.append(rect(x0, y0, x1 - x0, y1 - y0, "url(#walnut)"))
     o.append(rect(x0 - 2, y0 - 2, x1 - x0 + 4, 4, "#8a5a34", 1))
     o.append(rect(x0, y0 + 2, x1 - x0, 1.2, "#2a160a", opacity=0.5))
     if state in ("open", "empty"):
-        # the cabinet door has swung open to the left on its hinges; inside, a shelf
+        # the cabinet door has swung open to the left on its hinges; inside, two boxes of films
         o.append(rect(cx0, cy0, cx1 - cx0, cy1 - cy0, "#2a160a"))
-        o.append(rect(cx0, cy0, cx1 - cx0, 5, "#1a0c04", opacity=0.7))
-        o.append(rect(cx0 + 2, 120, cx1 - cx0 - 4, 2.5, "#6a4226"))
-        o.append(rect(cx0 + 8, 100, 14, 20, "#8a5a34", 1) + rect(cx0 + 22, 104, 10, 16, "#5a7a8a", 1))
+        o.append(rect(cx0, cy0, cx1 - cx0, 4, "#1a0c04", opacity=0.7))
+        o.append(rect(cx0, cy1 - 3, cx1 - cx0, 3, "#4a2a16"))
+        o.append(rect(cx0 + 5, cy0 + 6, 9, 16, "#8a5a34", 1) + rect(cx0 + 15, cy0 + 9, 8, 13, "#5a7a8a", 1))
         if state == "open":
-            o.append(remote(182, 116, 0.9, rot=-80))
-        o.append(poly([(cx0, cy0), (cx0 - 22, cy0 - 4), (cx0 - 22, cy1 + 5), (cx0, cy1)], "#6a4226"))
-        o.append(poly([(cx0 - 3, cy0 + 3), (cx0 - 19, cy0), (cx0 - 19, cy1 + 1), (cx0 - 3, cy1 - 3)], "#7a4a28"))
-        o.append(rect(cx0 - 17, 110, 3, 9, "url(#brass)", 1))
+            o.append(remote(196, 104, 0.8, rot=-80))
+        o.append(poly([(cx0, cy0), (cx0 - 20, cy0 - 3), (cx0 - 20, cy1 + 4), (cx0, cy1)], "#6a4226"))
+        o.append(poly([(cx0 - 3, cy0 + 2.5), (cx0 - 17, cy0), (cx0 - 17, cy1 + 1), (cx0 - 3, cy1 - 2.5)], "#7a4a28"))
+        o.append(rect(cx0 - 15.5, cy0 + 6, 2.6, 12, "url(#brass)", 1))
     else:
         o.append(rect(cx0, cy0, cx1 - cx0, cy1 - cy0, "#7a4a28", 1.5))
-        o.append(rect(cx0 + 5, cy0 + 5, cx1 - cx0 - 10, cy1 - cy0 - 10, "#8a5a34", 1.2))
-        o.append(rect(cx0 + 5, cy0 + 5, cx1 - cx0 - 10, 1.2, "#a8744a"))
-        # where the handle goes: two screw holes; below them the keyhole
-        hx = 200.0
+        o.append(rect(cx0 + 4, cy0 + 3.5, cx1 - cx0 - 8, cy1 - cy0 - 7, "#8a5a34", 1.2))
+        o.append(rect(cx0 + 4, cy0 + 3.5, cx1 - cx0 - 8, 1.2, "#a8744a"))
+        # where the handle goes: two screw holes and its outline; below them the keyhole
         if state == "shut":
-            o.append(circ(hx, 104, 1.3, "#2a160a") + circ(hx, 116, 1.3, "#2a160a"))
-            o.append(rect(hx - 3, 100, 6, 20, "none", stroke="#5a361c", stroke_width=0.6, stroke_dasharray="1.5 1.5"))
+            o.append(circ(hx, 88.5, 1.1, "#2a160a") + circ(hx, 100.5, 1.1, "#2a160a"))
+            o.append(rect(hx - 2.6, 86.5, 5.2, 16, "none", stroke="#5a361c", stroke_width=0.6,
+                          stroke_dasharray="1.5 1.5"))
         else:
-            o.append(handle_shape(hx, 110, 1.0, rot=90))
-        o.append(ell(hx, 126, 2.6, 3.4, "url(#brass)") + circ(hx, 125.3, 0.9, "#1a0c04")
-                 + rect(hx - 0.5, 125.3, 1, 2.4, "#1a0c04"))
-    o.append(rect(x0, y1 - 4, x1 - x0, 4, "#3a2010"))
+            o.append(handle_shape(hx, 94.5, 0.8, rot=90))
+        o.append(ell(hx, 106.5, 2, 2.6, "url(#brass)") + circ(hx, 106, 0.7, "#1a0c04")
+                 + rect(hx - 0.4, 106, 0.8, 1.8, "#1a0c04"))
+    o.append(rect(x0, y1 - 3, x1 - x0, 3, "#3a2010"))
     return g(o)
 
 
@@ -322,9 +318,9 @@ def remote(cx, cy, s=1.0, rot=0):
 # ---------------------------------------------------------------------------------------------
 # The rug (hotspot 70..175 x 120..200), the key under its turned-back corner.
 
-RUG = [(84.0, 128.0), (172.0, 128.0), (180.0, 196.0), (64.0, 196.0)]
-FOLD = ((100.0, 196.0), (173.4, 140.0))  # the line the corner is turned back along (bottom edge, right edge)
-KEY_AT = (150.0, 176.0)
+RUG = [(86.0, 125.0), (172.0, 125.0), (180.0, 196.0), (64.0, 196.0)]
+FOLD = ((100.0, 196.0), (173.7, 140.0))  # the line the corner is turned back along (bottom edge, right edge)
+KEY_AT = (146.0, 175.0)
 
 
 def reflect(p, a, b):
@@ -367,12 +363,8 @@ def rug(state):
 
 
 def key_shape(cx, cy, s=1.0, rot=0):
-    return g(circ(-9, 0, 6, "url(#brass)", stroke=BRASS_LO, stroke_width=0.8), circ(-9, 0, 2.6, "#5a3a10"),
-             rect(-3.5, -1.6, 19, 3.2, "url(#brass)", stroke=BRASS_LO, stroke_width=0.5),
-             rect(9, 1.4, 2.6, 4.5, BRASS, stroke=BRASS_LO, stroke_width=0.4),
-             rect(13, 1.4, 2.4, 3, BRASS, stroke=BRASS_LO, stroke_width=0.4),
-             circ(-11, -2, 1.2, BRASS_HI),
-             transform=f"translate({num(cx)} {num(cy)}) rotate({num(rot)}) scale({num(s)})")
+    return toy_room.key_shape(cx, cy, s, rot, metal="url(#brass)", lo=BRASS_LO, mid=BRASS, hi=BRASS_HI,
+                              hole="#5a3a10")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -427,7 +419,8 @@ def sofa(lifted=None, pieces=True):
 # The fan (hotspot 380..450 x 80..200) and the armchair (450..550 x 100..250) with the glue.
 
 FAN = (415.0, 102.0)
-GLUE_AT = (467.0, 134.0)
+GLUE_AT = (461.0, 140.5)
+CHAIR_DX = -6.0  # the armchair stands a little into the picture, so that a 3:2 screen shows its arm
 
 
 def fan():
@@ -456,8 +449,8 @@ def glue_tube(cx, cy, s=1.0):
     return g(ell(1, 5.5, 9, 1.8, "#1a0e06", opacity=0.4, filter=blur(1)),
              path("M-8 -4 L6 -4 Q8 -4 8 -2 L8 2 Q8 4 6 4 L-8 4 L-9.5 3 L-9.5 -3 Z", "#f6f2ea"),
              path("M-8 2 L8 2 Q8 4 6 4 L-8 4 L-9.5 3 Z", "#cfc8ba"),
-             rect(-5.5, -2.8, 9, 5.6, "#2d7a7c", 0.6),
-             text(-1, 1.5, "GLUE", 3.6, "#ffffff"),
+             rect(-7, -2.8, 12.5, 5.6, "#2d7a7c", 0.6),
+             text(-0.75, 1.3, "GLUE", 3.3, "#ffffff"),
              rect(8, -2.5, 2.5, 5, "#d0d0d0"), rect(10.5, -2, 3.5, 4, "url(#brass)", 0.8),
              path("M14 -1.2 L16.5 0 L14 1.2 Z", BRASS),
              transform=f"translate({num(cx)} {num(cy)}) scale({num(s)})")
@@ -474,8 +467,8 @@ def armchair(glue=True):
     o.append(rect(478, 150, 4, 88, "#1f5458", opacity=0.6))
     o.append(rect(460, 240, 5, 9, "#2a160a", 1) + rect(540, 240, 5, 9, "#2a160a", 1))
     if glue:
-        o.append(glue_tube(*GLUE_AT, s=0.95))
-    return g(o)
+        o.append(glue_tube(GLUE_AT[0] - CHAIR_DX, GLUE_AT[1], s=0.95))
+    return g(o, transform=f"translate({num(CHAIR_DX)} 0)")
 
 
 def coffee_table():
@@ -487,11 +480,32 @@ def coffee_table():
     o.append(rect(246, 222, 132, 6, "#3a2010"))
     o.append(poly([(262, 210), (300, 210), (296, 214), (258, 214)], "#a8744a", opacity=0.5))
     # books, a bowl of oranges, a cup
-    o.append(rect(268, 206, 30, 5, TEAL, 1) + rect(270, 201.5, 26, 4.5, "#e07a3a", 1) + rect(272, 198, 22, 3.5, "#f4ead4", 1))
+    o.append(rect(268, 206, 30, 5, TEAL, 1) + rect(270, 201.5, 26, 4.5, "#e07a3a", 1))
+    o.append(rect(272, 198, 22, 3.5, "#f4ead4", 1))
     o.append(path("M322 206 Q336 220 350 206 Z", "#f4ead4") + ell(336, 206, 14, 2.5, "#d2c29e"))
     for ox, oy in ((330, 203), (337, 201.5), (343, 203.5)):
         o.append(circ(ox, oy, 3.6, "#f09030") + circ(ox - 1, oy - 1, 1, "#ffc070"))
-    o.append(rect(308, 204, 7, 7, "#f4ead4", 1.5) + path("M315 205.5 Q318.5 207.5 315 209.5", stroke="#f4ead4", stroke_width=1.2))
+    o.append(rect(308, 204, 7, 7, "#f4ead4", 1.5))
+    o.append(path("M315 205.5 Q318.5 207.5 315 209.5", stroke="#f4ead4", stroke_width=1.2))
+    return g(o)
+
+
+def plant():
+    """A potted plant in the near corner (decoration only)."""
+    o = [shadow(420, 300, 26, 4, 0.45)]
+    for ang, length, tone in ((-58, 46, 0), (-30, 54, 1), (-6, 58, 0), (18, 52, 1), (44, 46, 0), (-72, 34, 1),
+                              (66, 34, 1)):
+        a = math.radians(ang - 90)
+        bx, by = 420.0, 268.0
+        tx, ty = bx + length * math.cos(a), by + length * 0.85 * math.sin(a)
+        nx, ny = -math.sin(a) * 9, math.cos(a) * 9
+        mx, my = (bx + tx) / 2, (by + ty) / 2
+        o.append(path(f"M{num(bx)} {num(by)} Q{num(mx + nx)} {num(my + ny)} {num(tx)} {num(ty)} "
+                      f"Q{num(mx - nx)} {num(my - ny)} {num(bx)} {num(by)} Z", "#4e8a44" if tone else "#3a7034"))
+        o.append(path(f"M{num(bx)} {num(by)} L{num(tx)} {num(ty)}", stroke="#2a5024", stroke_width=0.8))
+    o.append(poly([(404, 266), (436, 266), (432, 300), (408, 300)], "#f0e2c4"))
+    o.append(poly([(426, 266), (436, 266), (432, 300), (428, 300)], "#d2c29e"))
+    o.append(rect(402, 263, 36, 5, "#f4ead4", 1.5))
     return g(o)
 
 
@@ -501,22 +515,22 @@ def coffee_table():
 def lounge(st):
     o = [wall(), floor(), painting(),
          light_from_door() if st.get("door_open") else "",
-         door(st.get("door_open", False)), keypad(), window(st.get("curtain_open", False)),
+         door(st.get("door_open", False)), window(st.get("curtain_open", False)),
          trolley(st.get("trolley", "shut")), tv(), rug(st.get("rug", "flat")),
-         sofa(st.get("lifted"), st.get("pieces", True)), coffee_table(), fan(), armchair(st.get("glue", True))]
+         sofa(st.get("lifted"), st.get("pieces", True)), coffee_table(), fan(), armchair(st.get("glue", True)), plant()]
     return "".join(o)
 
 
 CAM = {
     "main": Camera(1),
-    "curtain": Camera.about(3, (-6, 50), (225, 150)),
-    "door": Camera(3, -19, -5),  # the leaf inside the exit hotspot, the keypad left of the door
+    "curtain": Camera.about(3, (-1, 50), (225, 150)),
+    "door": Camera(3, -41, -5),  # the doorway in the exit hotspot, the code panel left of 180
     "tv": Camera.about(380 / 92, (180, 35), (255, 135)),
-    "trolley": Camera.about(3, (180, 113), (265, 205)),
+    "trolley": Camera.about(4, (190, 99), (250, 225)),
     "rug": Camera.about(2.8, (122, 162), (225, 160)),
     "sofa": Camera.about(3.7, (305, 125), (225, 190)),
     "fan": Camera.about(2.6, (415, 140), (240, 160)),
-    "side": Camera.about(2.5, (460, 120), (125, 75)),
+    "side": Camera.about(2.5, (454, 120), (125, 75)),
     "glue": Camera.about(8, GLUE_AT, (225, 160)),
 }
 for i, x in enumerate(PILLOWS):
