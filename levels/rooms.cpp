@@ -5,6 +5,7 @@
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
 #include "levels/level5/level5.h"
+#include "levels/level8/level8.h"
 #include "levels/placeholder.h"
 
 namespace levels {
@@ -15,7 +16,8 @@ void addRooms(engine::SceneRegistry& registry, shell::App& app) {
   registry.add("level3", [&app] { return std::make_unique<level3::Level3>(app); });
   registry.add("level4", [&app] { return std::make_unique<level4::Level4>(app); });
   registry.add("level5", [&app] { return std::make_unique<level5::Level5>(app); });
-  for (int level = 6; level <= shell::kLevelCount; ++level)
+  registry.add("level8", [&app] { return std::make_unique<level8::Level8>(app); });
+  for (int level : {6, 7, 9, 10})
     registry.add("level" + std::to_string(level),
                  [&app, level] { return std::make_unique<Placeholder>(app, level); });
 }

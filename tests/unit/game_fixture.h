@@ -53,12 +53,6 @@ class GameFixture : public ::testing::Test {
 
   static engine::Screen screen() { return engine::Screen{}; }
 
-  // Puts test scenes beside the game's: the alerts follow the new scene manager, not the freed one.
-  void installScenes(engine::SceneRegistry registry) {
-    engine_.installScenes(std::move(registry));
-    engine_.alerts.followScenes(*engine_.scenes);
-  }
-
   void tap(float x, float y) {
     engine_.input.touch(engine::Phase::Began, x, y);
     engine_.settle();

@@ -46,7 +46,7 @@ class OneRoomTest : public GameFixture {
       room = made.get();
       return made;
     });
-    installScenes(r);
+    engine_.installScenes(r);
     enter("testroom");
   }
   std::vector<std::string> log;
@@ -94,7 +94,7 @@ class RoomTest : public GameFixture {
         rooms[level] = room.get();
         return room;
       });
-    installScenes(r);
+    engine_.installScenes(r);
     engine_.scenes->gotoScene("menu");
   }
   TwoViewRoom& room(int level = 1) { return *rooms[level]; }
