@@ -3,6 +3,8 @@
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
+#include "levels/level4/level4.h"
+#include "levels/level5/level5.h"
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
@@ -14,10 +16,12 @@ void addRooms(engine::SceneRegistry& registry, shell::App& app) {
   registry.add("level1", [&app] { return std::make_unique<level1::Level1>(app); });
   registry.add("level2", [&app] { return std::make_unique<level2::Level2>(app); });
   registry.add("level3", [&app] { return std::make_unique<level3::Level3>(app); });
+  registry.add("level4", [&app] { return std::make_unique<level4::Level4>(app); });
+  registry.add("level5", [&app] { return std::make_unique<level5::Level5>(app); });
   registry.add("level6", [&app] { return std::make_unique<level6::Level6>(app); });
   registry.add("level7", [&app] { return std::make_unique<level7::Level7>(app); });
   registry.add("level8", [&app] { return std::make_unique<level8::Level8>(app); });
-  for (int level : {4, 5, 9, 10})
+  for (int level : {9, 10})
     registry.add("level" + std::to_string(level),
                  [&app, level] { return std::make_unique<Placeholder>(app, level); });
 }
