@@ -1,6 +1,7 @@
 #include "levels/rooms.h"
 
 #include "levels/level1/level1.h"
+#include "levels/level10/level10.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "levels/level9/level9.h"
@@ -16,7 +17,7 @@ void addRooms(engine::SceneRegistry& registry, shell::App& app) {
     registry.add("level" + std::to_string(level),
                  [&app, level] { return std::make_unique<Placeholder>(app, level); });
   registry.add("level9", [&app] { return std::make_unique<level9::Level9>(app); });
-  registry.add("level10", [&app] { return std::make_unique<Placeholder>(app, 10); });
+  registry.add("level10", [&app] { return std::make_unique<level10::Level10>(app); });
 }
 
 }  // namespace levels
