@@ -78,8 +78,12 @@ CAM = {
 }
 
 # The burger picture is drawn centred at (255, 135), not (240, 160): its viewBox is shifted by the
-# same amount, so that its drawing is in screen coordinates like every other view's.
-BURGER_VIEWBOX = "-29 -57 568 384"
+# same amount, so that its drawing is in screen coordinates like every other view's. Off-centre, a
+# 568 x 384 picture would leave the left band of a wide screen and the bottom band of a tall one
+# bare, so it is drawn larger: 598 x 434 still covers x -44..524 and y -32..352, as the others do.
+BURGER_W, BURGER_H = 598, 434
+BURGER_X0, BURGER_Y0 = 255 - BURGER_W // 2, 135 - BURGER_H // 2
+BURGER_VIEWBOX = f"{BURGER_X0} {BURGER_Y0} {BURGER_W} {BURGER_H}"
 
 
 # --- the room around the objects ---------------------------------------------------------------
@@ -513,8 +517,9 @@ def view(cam, st, viewbox=VIEW):
 
 def burger_view():
     """Drawn in screen coordinates; the vignette follows the shifted picture."""
-    body = CAM["burger"].view(kitchen({})) + rect(-29, -57, 568, 384, "url(#burgerVignette)")
-    return document(body, DEFS, viewbox=BURGER_VIEWBOX)
+    body = CAM["burger"].view(kitchen({})) + rect(BURGER_X0, BURGER_Y0, BURGER_W, BURGER_H,
+                                                   "url(#burgerVignette)")
+    return document(body, DEFS, BURGER_W, BURGER_H, viewbox=BURGER_VIEWBOX)
 
 
 DEFS.radial("burgerVignette", [(0.5, "#1a1208", 0), (1, "#1a1208", 0.45)], cx=255, cy=135, r=380, user=True)

@@ -30,7 +30,9 @@ std::unique_ptr<room::Briefcase> getBriefcase(shell::App& app) {
 PicturePtr getMainRoom(shell::App& app) { return folder.view(app, "1-Room9-KitChen.jpg", true); }
 
 Zoom getZoomArt(shell::App& app) {
-  auto burger = folder.view(app, "4-Buger.jpg");
+  // Off-centre, and drawn larger than the other views so that it still covers a wide or a tall
+  // screen's bands.
+  auto burger = room::getView(app, folder.file("4-Buger.jpg"), false, 598, 434);
   burger->x += 15;
   burger->y -= 25;
   return {folder.view(app, "2-WienerSchnitzel.jpg"), folder.view(app, "3-WienerSchnitzel.jpg"),
