@@ -75,6 +75,9 @@ void Engine::installScenes(SceneRegistry registry) {
         preparePictures();
       },
       [eachPicture](Scene& s) { eachPicture(s, [](Picture& p) { p.texture.reset(); }); });
+  // A scene's questions must not outlive it: an answer would act on the scene shown after it.
+  // Wired here, so that alerts always follow the scene manager that is in charge.
+  alerts.followScenes(*scenes);
 }
 
 void Engine::decode(Picture& p) {

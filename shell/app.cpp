@@ -48,8 +48,6 @@ void App::start() {
         engine.input.addKeyHandler([this](const engine::KeyEvent& e) { return onKey(e); });
 
   engine.installScenes(scenes_(*this));
-  // A room's question must not outlive the room: its answer would act on the menu.
-  engine.alerts.followScenes(*engine.scenes);
   engine.scenes->gotoScene("menu");
 }
 
