@@ -2,6 +2,14 @@
 
 namespace level10 {
 
+room::Effect Level10::only(const room::LockOverlay& lock) {
+  std::vector<room::Effect> steps;
+  for (const auto* other : {&colours_, &counts_, &word_})
+    if (other != &lock) steps.push_back(hide({other->lock->group, other->ok}));
+  steps.push_back(showLock(lock));
+  return then(std::move(steps));
+}
+
 void Level10::build() {
   bedroom_ = level10art::getMainRoom(app);
   zoom_ = level10art::getZoomArt(app);
@@ -60,12 +68,13 @@ void Level10::build() {
   on({tv_.tv}, {
       {{50, 480, 0, 250}, selected("remote"), then({takeTo(tv_.on, tvLocation_), useUp("remote")})},
   });
-  // The panel shows the first lock not yet solved, whether or not its OK was tapped.
+  // The panel shows the first lock not yet solved, whether or not its OK was tapped, and only
+  // that one: a lock left on screen beneath would stay over the open door.
   on({door_.closed}, {
       {{0, 150, 50, 200}, choose({
-           {!solved(colours_), showLock(colours_)},
-           {!solved(counts_), showLock(counts_)},
-           {otherwise, showLock(word_)}})},
+           {!solved(colours_), only(colours_)},
+           {!solved(counts_), only(counts_)},
+           {otherwise, only(word_)}})},
   });
   exitOn(door_.open);
 

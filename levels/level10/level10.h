@@ -18,6 +18,8 @@ class Level10 : public room::Room {
   }
   std::unique_ptr<room::Briefcase> getBriefcase() override { return level10art::getBriefcase(app); }
   void build() override;
+  // Shows `lock` with its OK button and hides the other two.
+  room::Effect only(const room::LockOverlay& lock);
 
   level10art::Bedroom bedroom_;
   level10art::Zoom zoom_;
