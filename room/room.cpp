@@ -401,7 +401,10 @@ bool Room::onNavigationKey(const engine::DisplayObject& key, const Touch& t) {
     askForMainMenu(app);
   } else {
     const PicturePtr main = mainRoomView();
-    if (main->visible) return true;
+    // A right code typed over the main room shows its picture there: the key must still lead back.
+    const auto exitShown = g.exitPicture.lock();
+    const bool covered = exitShown && exitShown != main && exitShown->visible;
+    if (main->visible && !covered) return true;
     app.sfx.playTouchSound();
     hideAll();
     mainRoomView()->visible = true;

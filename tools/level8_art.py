@@ -195,11 +195,15 @@ def computer(far=False):
     o += [rect(118, 58, 244, 212, "#12262c", 8, stroke="#3fa8b8", stroke_width=2),
           rect(118, 58, 244, 30, "#1f4750", 8), rect(118, 78, 244, 10, "#1f4750"),
           text(240, 80, "LOCKER", 20, "#cfeff4")]
-    o += [rect(150, 110, 34, 34, BLUE_INK, 3),
-          text(230, 142, "0", 44, BLUE_INK), text(282, 142, "9", 44, BLUE_INK),
-          circ(167, 210, 17, RED_INK),
-          text(230, 226, "1", 44, RED_INK), text(282, 226, "1", 44, RED_INK),
+    o += [rect(150, 110, 34, 34, BLUE_INK, 3), circ(167, 210, 17, RED_INK),
           line(140, 168, 340, 168, "#3fa8b8", 1.5, opacity=0.6)]
+    if far:
+        # From the doorway the digits are only smudges of colour: the code is read up close.
+        o += [rect(214, 108, 90, 38, BLUE_INK, 6, opacity=0.35, filter=blur(5)),
+              rect(214, 192, 90, 38, RED_INK, 6, opacity=0.35, filter=blur(5))]
+    else:
+        o += [text(230, 142, "0", 44, BLUE_INK), text(282, 142, "9", 44, BLUE_INK),
+              text(230, 226, "1", 44, RED_INK), text(282, 226, "1", 44, RED_INK)]
     o += [poly([(58, 46), (150, 46), (58, 120)], "#bfe8ea", opacity=0.05),
           circ(420, 296, 3, AMBER)]
     if far:
