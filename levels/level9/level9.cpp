@@ -25,7 +25,8 @@ void Level9::build() {
   cabinet3_ = {cabinet_.open3};
   ovenLocation_ = {oven_.withCake};
   doorLocation_ = {door_.closed};
-  // Never slid in: the dishwasher and the door each bring a fresh keypad at every tap.
+  // Never slid in: the dishwasher and the door each bring a fresh keypad at every tap. It still
+  // sets puzzle1, so a first right code on the door's keypad opens the dishwasher as well.
   numPadGroup = room::getNumPadFor(app, "97", dishwasher_.open);
 
   const auto cakeZoom = bag().closeUpNamed("cakeZoom");
