@@ -6,8 +6,9 @@ key and code panel are the toy room's, in brass). Built on the drawing kit (tool
     brass_gradient(defs)            defines url(#brass) from it in a room's Defs
     brass_key(x, y, s, angle=0)     the kitchen's brass key: ring at (x, y), blade along the angle
                                     (degrees, 0 = to the right); needs url(#brass)
-    flat_key(cx, cy, s, rot, metal, lo, mid, hi, hole)   a small key lying flat, its bow to the
-                                    left, in a room's metal (metal a fill, lo/mid/hi its shades)
+    flat_key(cx, cy, s=1.0, rot=0, *, metal, lo, mid, hi, hole)   a small key lying flat, its bow
+                                    to the left, in a room's metal (metal a fill, lo/mid/hi its
+                                    shades); a room binds its metal once with functools.partial
     keypad(box, metal, face, glass, keys, shade)   a door's code panel on the wall: a metal
                                     frame, a small display and twelve keys, clear red and enter green
 """
@@ -31,7 +32,7 @@ def brass_key(x, y, s, angle=0):
     return g(g(body, transform=f"rotate({num(angle)})"), transform=f"translate({num(x)} {num(y)}) scale({num(s)})")
 
 
-def flat_key(cx, cy, s, rot, metal, lo, mid, hi, hole):
+def flat_key(cx, cy, s=1.0, rot=0, *, metal, lo, mid, hi, hole):
     """A key lying flat, its bow to the left; s scales it about its middle."""
     return g(circ(-9, 0, 6, metal, stroke=lo, stroke_width=0.8), circ(-9, 0, 2.4, hole),
              rect(-3.5, -1.6, 19, 3.2, metal, stroke=lo, stroke_width=0.5),
