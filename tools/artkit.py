@@ -41,7 +41,8 @@ Room (the pieces every room's shell and objects are drawn with):
                         rx=0 for a plain band, as at the foot of a wall)
     shadow_ell(cx, cy, rx, ry, op=0.4, sd=4, fill="#000")  a soft oval shadow on the floor
     shadow_poly(points, op=0.45, sd=3, fill="#000")  a soft drop shadow cast by any shape's outline
-                        (a room with its own shade binds it once: partial(shadow_ell, sd=3, fill=SHADE))
+                        (a room with a shade of its own binds it once, as
+                        shadow = functools.partial(shadow_ell, sd=3, fill=SHADE))
     star_points(cx, cy, r, ri), star(cx, cy, r, fill, ri=None, **attrs)   a five-point star (ri,
                         the inner radius, 0.45 r unless told)
     room_shell(x0, y0, x1, horizon, y1, wall_art=(), floor_art=(), wall="url(#wall)",
@@ -80,19 +81,23 @@ A room's generator, in short (palette, objects, view table):
     import sys
     from artkit import *
 
-    WALL, WALL_LOW = "#7c3420", "#5e2614"                   # the palette
+    WALL, WALL_LOW, FLOOR = "#7c3420", "#5e2614", "#4a2e14"   # the palette
+    EYE, HORIZON = (240.0, 100.0), 212.0                     # the eye, where wall meets floor
     DEFS = Defs()
-    DEFS.linear("wall", [(0, WALL), (1, WALL_LOW)], y1=-32, y2=212, user=True)
+    DEFS.linear("wall", [(0, WALL), (1, WALL_LOW)], y1=-32, y2=HORIZON, user=True)
+    DEFS.linear("floor", [(0, FLOOR), (1, "#2e1c10")], y1=HORIZON, y2=352, user=True)
+    DEFS.radial("vignette", [(0.5, "#000", 0), (1, "#000", 0.5)], cx=240, cy=160, r=380, user=True)
 
     def room(state):                                         # the objects, in room coordinates
-        return g(rect(-44, -32, 568, 384, "url(#wall)"),
-                 rect(100, 150, 60, 40, "#000", opacity=0.4, filter=blur(3)))
+        boards = floor_lines([240 + 24 * i for i in range(-20, 21)], EYE, HORIZON, 352, "#1c110a", 0.6)
+        return g(room_shell(-44, -32, 524, HORIZON, 352, floor_art=boards, wash=None, floor_light=None),
+                 shadow(100, 150, 60, 40, sd=3), rect(96, 140, 60, 40, "#c8a070", 3))
 
     CAM = {"main": Camera(1), "desk": Camera.about(3, (130, 170), (240, 160))}
 
     def pictures():                                          # the view table: file name, picture
-        yield "01_main", document(CAM["main"].view(room({})), DEFS)
-        yield "02_desk", document(CAM["desk"].view(room({})), DEFS)
+        yield "01_main", view_document(CAM["main"], room({}), DEFS)
+        yield "02_desk", view_document(CAM["desk"], room({}), DEFS)
 
     if __name__ == "__main__":
         sys.exit(write_pictures("level4_art.py", "level4", pictures))
