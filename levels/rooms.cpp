@@ -1,6 +1,7 @@
 #include "levels/rooms.h"
 
 #include "levels/level1/level1.h"
+#include "levels/level10/level10.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "levels/level4/level4.h"
@@ -8,7 +9,7 @@
 #include "levels/level6/level6.h"
 #include "levels/level7/level7.h"
 #include "levels/level8/level8.h"
-#include "levels/placeholder.h"
+#include "levels/level9/level9.h"
 
 namespace levels {
 
@@ -21,9 +22,8 @@ void addRooms(engine::SceneRegistry& registry, shell::App& app) {
   registry.add("level6", [&app] { return std::make_unique<level6::Level6>(app); });
   registry.add("level7", [&app] { return std::make_unique<level7::Level7>(app); });
   registry.add("level8", [&app] { return std::make_unique<level8::Level8>(app); });
-  for (int level : {9, 10})
-    registry.add("level" + std::to_string(level),
-                 [&app, level] { return std::make_unique<Placeholder>(app, level); });
+  registry.add("level9", [&app] { return std::make_unique<level9::Level9>(app); });
+  registry.add("level10", [&app] { return std::make_unique<level10::Level10>(app); });
 }
 
 }  // namespace levels

@@ -1,4 +1,4 @@
-// Every level's scene: the rooms built so far, and a placeholder for each one still to come.
+// Every level's scene: the ten rooms.
 #pragma once
 
 #include "engine/scene.h"

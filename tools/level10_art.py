@@ -52,10 +52,6 @@ DEFS.radial("ball", [(0, "#ffffff", 0.55), (0.5, "#ffffff", 0), (1, "#000000", 0
 DEFS.linear("remote", [(0, "#4a4e58"), (1, "#22252c")], x2=1, y2=0)
 
 
-def shadow(x, y, w, h, rx=4, sd=4, op=0.4):
-    return rect(x, y, w, h, "#000", rx, opacity=op, filter=blur(sd))
-
-
 # ---------------------------------------------------------------------------------------------
 # Cameras: view = s * room + d. Each is chosen so that the object lands on its view's hotspots.
 
@@ -73,8 +69,8 @@ CAM = {
 
 # --- the room around the objects ---------------------------------------------------------------
 
-def wall():
-    o = [rect(-500, -400, 1600, 400 + FLOOR_Y, "url(#wall)")]
+def wall_art():
+    o = []
     # a small-patterned wallpaper: rows of faint diamonds
     dots = []
     for j in range(-20, 14):
@@ -87,18 +83,11 @@ def wall():
     return "".join(o)
 
 
-def floor():
-    o = [rect(-500, FLOOR_Y, 1600, 400, "url(#floor)")]
-    rng = Rng(10)
-    bottom = 700.0
-    k = (bottom - EYE[1]) / (FLOOR_Y - EYE[1])
-    xs = [240 + 16 * i for i in range(-70, 71)]
-    for a, b in zip(xs, xs[1:]):
-        quad = [(a, FLOOR_Y), (b, FLOOR_Y), (240 + (b - 240) * k, bottom), (240 + (a - 240) * k, bottom)]
-        o.append(poly(quad, rng.pick(("#000", "#000", "#fff", "#ffcc88")), opacity=rng.uni(0.03, 0.08)))
-        o.append(line(a, FLOOR_Y, 240 + (a - 240) * k, bottom, "#1c110a", 0.5, opacity=0.5))
-    o.append(rect(-500, FLOOR_Y, 1600, 6, "#000", opacity=0.25, filter=blur(2)))
-    return "".join(o)
+def shell():
+    boards = board_floor([240 + 16 * i for i in range(-70, 71)], EYE, FLOOR_Y, 700.0, Rng(10),
+                         ("#000", "#000", "#fff", "#ffcc88"), (0.03, 0.08), "#1c110a", 0.5, 0.5)
+    return room_shell(-500, -400, 1100, FLOOR_Y, FLOOR_Y + 400, wall_art(), boards, wash=None, floor_light=None,
+                      foot=(6, 0.25, 2))
 
 
 def light():
@@ -379,7 +368,7 @@ def door(open_):
 
 def bedroom(st):
     """The whole bedroom in main-room coordinates. st: the states of the objects that change."""
-    o = [wall(), floor(),
+    o = [shell(),
          CAM["window"].place(window(st.get("curtain", True))),
          CAM["door"].place(door(st.get("door") == "open")),
          lamp(), wall_picture(), plant(),
@@ -396,11 +385,11 @@ def bedroom(st):
 
 
 def view(cam, st):
-    return document(CAM[cam].view(bedroom(st)) + rect(-44, -32, 568, 384, "url(#vignette)"), DEFS)
+    return view_document(CAM[cam], bedroom(st), DEFS)
 
 
 def icon(body, size=40):
-    return document(body, DEFS, size, size, f"0 0 {size} {size}", jpg=False)
+    return icon_document(body, DEFS, size)
 
 
 def pictures():

@@ -15,8 +15,10 @@ Usage: tools/level4_art.py [OUT_DIR]    (default: assets/level4 beside tools/)
 """
 import math
 import sys
+from functools import partial
 
 from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabulary)
+from keys import flat_key, keypad  # the lounge draws the same key and code panel in its own brass
 
 # ---------------------------------------------------------------------------------------------
 # Palette: lavender nursery walls, honey floor, white trim, candy colours; gold for what the
@@ -56,8 +58,7 @@ DEFS.linear("mint", [(0, "#7fdcc8"), (1, "#4fb8a6")])
 DEFS.linear("metal", [(0, "#e4ecf4"), (1, "#98a8bc")], x2=1, y2=0)
 
 
-def shadow(cx, cy, rx, ry, op=0.35, sd=3):
-    return ell(cx, cy, rx, ry, "#24143c", opacity=op, filter=blur(sd))
+shadow = partial(shadow_ell, sd=3, fill="#24143c")  # the toy room's soft shadows, in its plum
 
 
 def toward_eye(x, y, k):
@@ -185,12 +186,7 @@ def wall():
 
 def floor():
     o = [rect(-160, FLOOR_Y, 800, 420 - FLOOR_Y, "url(#floor)")]
-    for i in range(-12, 25):
-        x = 240 + i * 26
-        top = (EYE[0] + (x - EYE[0]) * 1.0, FLOOR_Y)
-        k = (352 - EYE[1]) / (FLOOR_Y - EYE[1])
-        bot = (EYE[0] + (x - EYE[0]) * k, 352)
-        o.append(line(top[0], top[1], bot[0], bot[1], "#8a5a2c", 0.7, opacity=0.55))
+    o += floor_lines([240 + i * 26 for i in range(-12, 25)], EYE, FLOOR_Y, 352, "#8a5a2c", 0.7, opacity=0.55)
     for y in (190, 206, 228, 258, 298):
         o.append(line(-160, y, 640, y, "#8a5a2c", 0.5, opacity=0.35))
     o.append(rect(-160, FLOOR_Y, 800, 180, "url(#floorLight)"))
@@ -221,7 +217,7 @@ def door(open_=False):
             o.append(rect(px, py, pw, ph, "#c48a50", 3))
             o.append(rect(px + 2, py + 2, pw - 4, ph - 4, "#e2ad72", 2))
         # a star painted on the top panel: the toy room's door
-        o.append(star(x0 + w / 2, y0 + 41, 15, "#ffd95a", stroke="#c89a2a", stroke_width=1.2))
+        o.append(star(x0 + w / 2, y0 + 41, 15, "#ffd95a", stroke_linejoin="round", stroke="#c89a2a", stroke_width=1.2))
         o.append(circ(x1 - 10, 104, 5.5, "#24143c", opacity=0.3, filter=blur(1)))
         o.append(circ(x1 - 10.5, 103, 5, "url(#gold)"))
         o.append(circ(x1 - 12, 101.5, 1.5, GOLD_HI))
@@ -239,37 +235,9 @@ def door(open_=False):
     return g(o)
 
 
-def star(cx, cy, r, fill, **attrs):
-    p = []
-    for i in range(10):
-        a = math.radians(-90 + i * 36)
-        rr = r if i % 2 == 0 else r * 0.45
-        p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return poly(p, fill, stroke_linejoin="round", **attrs)
-
-
 def light_from_door():
     return g(rect(-44, -32, 400, 400, "url(#doorGlow)"),
              poly([(DOOR_X0, FLOOR_Y), (DOOR_X1, FLOOR_Y), (210, 352), (20, 352)], "#fff4c8", opacity=0.35))
-
-
-def keypad(box=KEYPAD, metal="url(#gold)", face="#2b2140", glass="#27435a", keys="#f5f0fb", shade="#24143c"):
-    """A door's code panel on the wall: a metal frame, a small display and twelve keys (the last row's
-    outer two red and green, for clear and enter). The lounge's door has one too."""
-    x0, y0, x1, y1 = box
-    w, h = x1 - x0, y1 - y0
-    m = w * 0.09  # the frame
-    o = [rect(x0 + m * 0.8, y0 + m * 0.8, w, h, shade, m, opacity=0.4, filter=blur(1.5)),
-         rect(x0, y0, w, h, metal, m),
-         rect(x0 + m, y0 + m, w - 2 * m, h - 2 * m, face, m * 0.6),
-         rect(x0 + 1.8 * m, y0 + 1.8 * m, w - 3.6 * m, h * 0.17, glass, m * 0.4)]
-    kx0, ky0 = x0 + 1.8 * m, y0 + 1.8 * m + h * 0.22
-    kw, kh = (w - 3.6 * m) / 3, (y1 - 1.8 * m - ky0) / 4
-    for r in range(4):
-        for c in range(3):
-            fill = keys if r < 3 or c == 1 else ("#f47f94" if c == 0 else "#8ed68a")
-            o.append(rect(kx0 + c * kw + kw * 0.12, ky0 + r * kh + kh * 0.12, kw * 0.76, kh * 0.72, fill, kw * 0.15))
-    return g(o)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -277,7 +245,7 @@ def keypad(box=KEYPAD, metal="url(#gold)", face="#2b2140", glass="#27435a", keys
 
 def doll(shoes):
     skin, hair, dress = "#f6d2b0", "#6a3a1e", "#ffcf4a"
-    o = [shadow(34, 199, 34, 5)]
+    o = [shadow(34, 199, 34, 5, 0.35)]
     # the chair: back posts and rail behind her, seat, legs
     o.append(rect(4, 88, 5, 110, "#d07a9a", 2) + rect(56, 88, 5, 110, "#b8607f", 2))
     o.append(rect(4, 92, 57, 8, "#e792b0", 3) + rect(4, 110, 57, 5, "#e792b0", 2))
@@ -354,7 +322,7 @@ def chest(open_=False):
     o.append(rect(x0, y0 + (8 if not open_ else 0), x1 - x0, y1 - y0 - (8 if not open_ else 0), "url(#chest)"))
     o.append(rect(x0, y0 + 8, x1 - x0, 2, "#2c2270", opacity=0.6) if not open_ else "")
     for sx, sy, r in ((166, 148, 7), (212, 150, 6), (189, 160, 4.5), (176, 132, 4), (204, 131, 4.5)):
-        o.append(star(sx, sy, r, "#ffd95a", opacity=0.95))
+        o.append(star(sx, sy, r, "#ffd95a", stroke_linejoin="round", opacity=0.95))
     o.append(rect(x0, y1 - 4, x1 - x0, 4, "#2c2270"))
     # the gold lock plate with its keyhole
     if not open_:
@@ -367,15 +335,7 @@ def chest(open_=False):
     return g(o)
 
 
-def key_shape(cx, cy, s=1.0, rot=0, metal="url(#gold)", lo=GOLD_LO, mid=GOLD, hi=GOLD_HI, hole="#a87a30"):
-    """A key lying flat, its bow to the left; s scales it about its middle. The lounge's key is the same
-    drawing in its own brass."""
-    return g(circ(-9, 0, 6, metal, stroke=lo, stroke_width=0.8), circ(-9, 0, 2.4, hole),
-             rect(-3.5, -1.6, 19, 3.2, metal, stroke=lo, stroke_width=0.5),
-             rect(10, 1.4, 2.6, 4, mid, stroke=lo, stroke_width=0.4),
-             rect(14, 1.4, 2.4, 3, mid, stroke=lo, stroke_width=0.4),
-             circ(-11, -2, 1.2, hi),
-             transform=f"translate({num(cx)} {num(cy)}) rotate({num(rot)}) scale({num(s)})")
+key_shape = partial(flat_key, metal="url(#gold)", lo=GOLD_LO, mid=GOLD, hi=GOLD_HI, hole="#a87a30")  # a gold key
 
 
 def doll_shoes(cx, cy, s=1.0, rot=0):
@@ -531,7 +491,7 @@ def blocks():
         o.append(rect(bx, by, 17, 17, c, 2) + rect(bx + 17, by + 2, 3, 15, "#24143c", opacity=0.2))
         cx, cy = bx + 8.5, by + 8.5
         if mark == "star":
-            o.append(star(cx, cy, 6, "#ffffff"))
+            o.append(star(cx, cy, 6, "#ffffff", stroke_linejoin="round"))
         elif mark == "heart":
             o.append(path(f"M{cx} {cy + 5} C{cx - 8} {cy - 1} {cx - 4} {cy - 7} {cx} {cy - 3} "
                           f"C{cx + 4} {cy - 7} {cx + 8} {cy - 1} {cx} {cy + 5} Z", "#ffffff"))
@@ -544,7 +504,8 @@ def blocks():
 def toy_room(st):
     o = [wall(), floor(),
          light_from_door() if st.get("door_open") else "",
-         door(st.get("door_open", False)), keypad()]
+         door(st.get("door_open", False)),
+         keypad(KEYPAD, metal="url(#gold)", face="#2b2140", glass="#27435a", keys="#f5f0fb", shade="#24143c")]
     o += [wall_picture(k, x) for k, x in FRAMES]
     o += [chest(st.get("chest_open", False)), blocks(), under_pillow(st.get("pillow", "on")),
           cake_table(), lion(), doll(st.get("shoes", False))]
@@ -566,8 +527,7 @@ for kind, x in FRAMES:
 
 
 def view(cam, st=None, overlay=""):
-    c = CAM[cam]
-    return document(c.view(toy_room(st or {})) + overlay + rect(-44, -32, 568, 384, "url(#vignette)"), DEFS)
+    return view_document(CAM[cam], toy_room(st or {}), DEFS, overlay)
 
 
 def character_file(kind):
@@ -575,7 +535,7 @@ def character_file(kind):
 
 
 def icon(body):
-    return document(body, DEFS, 40, 40, "0 0 40 40", jpg=False)
+    return icon_document(body, DEFS)
 
 
 def pictures():

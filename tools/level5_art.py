@@ -15,10 +15,11 @@ Usage: tools/level5_art.py [OUT_DIR]    (default: assets/level5 beside tools/)
 """
 import math
 import sys
+from functools import partial
 
 from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabulary)
-import level4_art as toy_room  # the code panel and the key are drawn as in the toy room
-from level1_art import LANDS  # the one set of coastlines the game's maps are drawn from
+from coastlines import LANDS  # the one set of coastlines the game's maps are drawn from
+from keys import flat_key, keypad  # the code panel and the key are drawn as in the toy room
 
 # ---------------------------------------------------------------------------------------------
 # Palette: mustard walls, dark walnut floor, plum sofa, teal curtains, cream trim; brass for what
@@ -60,8 +61,7 @@ DEFS.add("stripes", '<pattern id="stripes" patternUnits="userSpaceOnUse" width="
          '<rect width="3.2" height="7" fill="#ffd24a"/></pattern>')
 
 
-def shadow(cx, cy, rx, ry, op=0.35, sd=3):
-    return ell(cx, cy, rx, ry, "#1a0e06", opacity=op, filter=blur(sd))
+shadow = partial(shadow_ell, sd=3, fill="#1a0e06")  # the lounge's soft shadows, in its walnut brown
 
 
 def toward_eye(x, y, k):
@@ -84,10 +84,7 @@ def wall():
 
 def floor():
     o = [rect(-200, FLOOR_Y, 900, 480 - FLOOR_Y, "url(#floor)")]
-    k = (420 - EYE[1]) / (FLOOR_Y - EYE[1])
-    for i in range(-20, 36):
-        x = 240 + i * 22
-        o.append(line(x, FLOOR_Y, EYE[0] + (x - EYE[0]) * k, 420, "#2a160a", 0.7, opacity=0.5))
+    o += floor_lines([240 + i * 22 for i in range(-20, 36)], EYE, FLOOR_Y, 420, "#2a160a", 0.7, opacity=0.5)
     o.append(rect(-200, FLOOR_Y, 900, 300, "url(#floorLight)"))
     o.append(rect(-200, FLOOR_Y, 900, 4, "#1a0e06", opacity=0.25, filter=blur(2)))
     return g(o)
@@ -199,7 +196,8 @@ def door(open_=False):
             o.append(rect(x0 + 9, py + 2, w - 18, ph - 4, "#efe6d2", 1.5))
         o.append(circ(x0 + 8, 64, 3.8, "#1a0e06", opacity=0.3, filter=blur(0.8)))
         o.append(circ(x0 + 7.5, 63, 3.5, "url(#brass)") + circ(x0 + 6.6, 62, 1, BRASS_HI))
-        o.append(keypad())
+        o.append(keypad(KEYPAD, metal="url(#brass)", face="#2a2420", glass="#2a4a3a", keys="#efe6d2",
+                        shade="#1a0e06"))
     else:
         o.append(rect(x0, y0, w, y1 - y0, "url(#outside)"))
         o.append(circ(100, 24, 11, "#fffbe8", opacity=0.9, filter=blur(3)) + circ(100, 24, 5.5, "#ffffff"))
@@ -213,11 +211,6 @@ def door(open_=False):
         o.append(poly([(x1 - 20, y0 + 7), (x1 - 22, y0 + 7.5), (x1 - 22, y1 - 9.5), (x1 - 20, y1 - 9)], "#f6efe0"))
         o.append(circ(x1 - 17, 64, 2, "url(#brass)"))
     return g(o)
-
-
-def keypad():
-    return toy_room.keypad(KEYPAD, metal="url(#brass)", face="#2a2420", glass="#2a4a3a", keys="#efe6d2",
-                           shade="#1a0e06")
 
 
 def light_from_door():
@@ -362,9 +355,7 @@ def rug(state):
     return g(o)
 
 
-def key_shape(cx, cy, s=1.0, rot=0):
-    return toy_room.key_shape(cx, cy, s, rot, metal="url(#brass)", lo=BRASS_LO, mid=BRASS, hi=BRASS_HI,
-                              hole="#5a3a10")
+key_shape = partial(flat_key, metal="url(#brass)", lo=BRASS_LO, mid=BRASS, hi=BRASS_HI, hole="#5a3a10")  # the brass key
 
 
 # ---------------------------------------------------------------------------------------------
@@ -538,8 +529,7 @@ for i, x in enumerate(PILLOWS):
 
 
 def view(cam, st=None, overlay=""):
-    c = CAM[cam]
-    return document(c.view(lounge(st or {})) + overlay + rect(-44, -32, 568, 384, "url(#vignette)"), DEFS)
+    return view_document(CAM[cam], lounge(st or {}), DEFS, overlay)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -594,7 +584,7 @@ def world_map():
 # Briefcase icons, 40 x 40.
 
 def icon(*body):
-    return document(g(body), DEFS, 40, 40, "0 0 40 40", jpg=False)
+    return icon_document(g(body), DEFS)
 
 
 def pictures():

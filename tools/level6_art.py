@@ -18,6 +18,7 @@ Usage: tools/level6_art.py [OUT_DIR]    (default: assets/level6 beside tools/)
 """
 import math
 import sys
+from functools import partial
 
 from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabulary)
 
@@ -74,29 +75,23 @@ def toward_eye(x, y, k):
     return toward((x, y), EYE, k)
 
 
-def shadow(points, op=0.45, sd=3):
-    return poly(points, "#05060a", opacity=op, filter=blur(sd))
+shadow = partial(shadow_poly, fill="#05060a")  # the club room's drop shadows, in its own near-black
 
 
 # ---------------------------------------------------------------------------------------------
 # The room: wall, wainscot, floor boards, the lamp and its light.
 
 def floor_boards():
-    vx, vy = EYE
+    vx = EYE[0]
     bottom = 380.0
-    k = (bottom - vy) / (HORIZON - vy)
     out = []
     xs = [vx + 20 * i for i in range(-20, 21)]
     for x in xs:
-        out.append(line(x, HORIZON, vx + (x - vx) * k, bottom, "#2e1a08", 0.8, opacity=0.5))
-        out.append(line(x + 0.8, HORIZON, vx + (x - vx) * k + 1.6, bottom, "#e6b070", 0.5, opacity=0.16))
+        xb = depth_x(x, HORIZON, bottom, EYE)
+        out.append(line(x, HORIZON, xb, bottom, "#2e1a08", 0.8, opacity=0.5))
+        out.append(line(x + 0.8, HORIZON, xb + 1.6, bottom, "#e6b070", 0.5, opacity=0.16))
     rows = [HORIZON + 150 * ((i / 9.0) ** 1.7) for i in range(1, 10)]
-    for i in range(len(xs) - 1):
-        for r, y in enumerate(rows):
-            if (i * 3 + r) % 4:
-                continue
-            t = (y - vy) / (HORIZON - vy)
-            out.append(line(vx + (xs[i] - vx) * t, y, vx + (xs[i + 1] - vx) * t, y, "#2e1a08", 0.7, opacity=0.4))
+    out += board_ends(xs, rows, EYE, HORIZON, lambda i, r: (i * 3 + r) % 4 == 0, "#2e1a08", 0.7, opacity=0.4)
     return out
 
 
@@ -105,8 +100,8 @@ def wall_stripes():
     return g([box(x, -80, x + 1.2, 172, "#9fb8e8") for x in range(-200, 800, 14)], opacity=0.06)
 
 
-def room_shell():
-    return [box(-300, -80, 900, HORIZON, "url(#wall)"), wall_stripes(),
+def shell():
+    wall = [wall_stripes(),
             box(-300, -80, 900, -20, "#101a30"), box(-300, -22, 900, -18, "#c89a50", opacity=0.7),
             box(-300, -18, 900, -10, "#000", opacity=0.2, filter=blur(3)),
             # wainscot with its rail
@@ -117,12 +112,8 @@ def room_shell():
              for x in range(-300, 900, 60)],
             box(-300, 168, 900, 174, "#4a2e16"), box(-300, 168, 900, 169.6, "#e0a868", opacity=0.5),
             box(-300, 174, 900, 178, "#000", opacity=0.22, filter=blur(1.5)),
-            box(-300, 230, 900, HORIZON, OAK_DEEP), box(-300, 230, 900, 231.4, OAK_HI, opacity=0.4),
-            box(-300, -80, 900, HORIZON, "url(#lampWash)"),
-            # floor
-            box(-300, HORIZON, 900, 400, "url(#floor)"), floor_boards(),
-            box(-300, HORIZON, 900, 400, "url(#floorLight)"),
-            box(-300, HORIZON, 900, HORIZON + 6, "#000", opacity=0.3, filter=blur(1.5))]
+            box(-300, 230, 900, HORIZON, OAK_DEEP), box(-300, 230, 900, 231.4, OAK_HI, opacity=0.4)]
+    return room_shell(-300, -80, 900, HORIZON, 400, wall, floor_boards(), foot=(6, 0.3, 1.5))
 
 
 def lamp():
@@ -570,7 +561,7 @@ def door(open_=False):
 # The whole room, and the views of it.
 
 def game_room(locker_state="closed", thrown=False, door_open=False):
-    return [room_shell(), posters(), dartboard(thrown), door_panel(), door(door_open), locker(locker_state),
+    return [shell(), posters(), dartboard(thrown), door_panel(), door(door_open), locker(locker_state),
             table(), checkers_board(), chess_board(), lamp()]
 
 
@@ -587,8 +578,7 @@ CAM = {
 
 
 def view(cam, **state):
-    body = CAM[cam].view(game_room(**state))
-    return document([body, box(-44, -32, 524, 352, "url(#vignette)")], DEFS)
+    return view_document(CAM[cam], game_room(**state), DEFS)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@ Usage: tools/level7_art.py [OUT_DIR]    (default: assets/level7 beside tools/)
 """
 import math
 import sys
+from functools import partial
 
 from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabulary)
 
@@ -73,9 +74,7 @@ def toward_eye(x, y, k):
     return toward((x, y), EYE, k)
 
 
-def shade(points, op=0.45, sd=3):
-    """A soft drop shadow under a shape."""
-    return poly(points, "#040506", opacity=op, filter=blur(sd))
+shade = partial(shadow_poly, fill="#040506")  # the garage's drop shadows, in its own near-black
 
 
 def cast(body, x, y, s=1.0, angle=0.0, sd=0.6):
@@ -97,11 +96,7 @@ def bolt_head(x, y, r, fill="url(#chromeHub)"):
 # The garage: block wall, concrete floor with its joints, the strip light.
 
 def floor_joints():
-    vx, vy = EYE
-    bottom = 380.0
-    k = (bottom - vy) / (HORIZON - vy)
-    out = [line(x, HORIZON, vx + (x - vx) * k, bottom, "#2a2c2e", 1.0, opacity=0.55)
-           for x in (vx + 70 * i for i in range(-8, 9))]
+    out = floor_lines([EYE[0] + 70 * i for i in range(-8, 9)], EYE, HORIZON, 380.0, "#2a2c2e", 1.0, opacity=0.55)
     for i in range(1, 6):
         y = HORIZON + 150 * ((i / 5.0) ** 1.8)
         out.append(line(-300, y, 900, y, "#2a2c2e", 1.0, opacity=0.5))
@@ -122,14 +117,11 @@ def block_wall():
     return o
 
 
-def room_shell():
-    return [box(-300, -80, 900, HORIZON, "url(#wall)"), block_wall(),
-            # a painted band at the foot of the wall, scuffed
-            box(-300, 200, 900, HORIZON, "#3a4a44", opacity=0.8), box(-300, 199, 900, 201, "#8a9a7a", opacity=0.6),
-            box(-300, -80, 900, HORIZON, "url(#lightWash)"),
-            box(-300, HORIZON, 900, 400, "url(#floor)"), floor_joints(),
-            box(-300, HORIZON, 900, 400, "url(#floorLight)"),
-            box(-300, HORIZON, 900, HORIZON + 5, "#000", opacity=0.35, filter=blur(1.5))]
+def shell():
+    # a painted band at the foot of the wall, scuffed
+    band = [box(-300, 200, 900, HORIZON, "#3a4a44", opacity=0.8), box(-300, 199, 900, 201, "#8a9a7a", opacity=0.6)]
+    return room_shell(-300, -80, 900, HORIZON, 400, [block_wall(), band], floor_joints(), wash="url(#lightWash)",
+                      foot=(5, 0.35, 1.5))
 
 
 def strip_light():
@@ -539,7 +531,7 @@ def leaning_bar():
 
 def garage(key_there=True, box_state="closed", fitted=False, turned=False, closet_state="closed",
            cupboard_state="barred", door_open=False):
-    return [room_shell(), lock_panel(), door(door_open), pegboard(key_there), closet(closet_state),
+    return [shell(), lock_panel(), door(door_open), pegboard(key_there), closet(closet_state),
             cupboard(cupboard_state), bike(fitted, turned), toolbox(box_state), strip_light()]
 
 
@@ -556,15 +548,14 @@ CAM = {
 
 
 def view(cam, **state):
-    body = CAM[cam].view(garage(**state))
-    return document([body, box(-44, -32, 524, 352, "url(#vignette)")], DEFS)
+    return view_document(CAM[cam], garage(**state), DEFS)
 
 
 # ---------------------------------------------------------------------------------------------
 # The items' icons (40 x 40).
 
 def icon(body):
-    return document(body, DEFS, 40, 40, "0 0 40 40", jpg=False)
+    return icon_document(body, DEFS)
 
 
 def pictures():

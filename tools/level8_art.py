@@ -13,7 +13,7 @@ Usage: tools/level8_art.py [OUT_DIR]    (default: assets/level8 beside tools/)
 import sys
 
 from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabulary)
-from level9_art import DEFS as KITCHEN_DEFS, key_art  # the locker holds the kitchen's key: one drawing of it
+from keys import brass_gradient, brass_key  # the locker holds the kitchen's key: one drawing of it
 
 # ---------------------------------------------------------------------------------------------
 # Palette: sage-green study, dark oak, a desk lamp's warm light from the left; amber for what
@@ -47,7 +47,7 @@ DEFS.linear("paper", [(0, "#fbf3de"), (1, "#e6d6ae")], x2=1)
 DEFS.linear("sea", [(0, "#a9cbd2"), (1, "#86b0bb")])
 DEFS.linear("can", [(0, "#c8d6d8"), (0.35, "#f4fbfb"), (1, "#6c7c7e")], x2=1, y2=0)
 DEFS.linear("hall", [(0, "#fff4d8"), (1, "#f2c97c")])
-DEFS.add("brass", KITCHEN_DEFS.items["brass"])
+brass_gradient(DEFS)
 DEFS.radial("desk", [(0, "#4d3520"), (0.7, "#33210f"), (1, "#1c1208")], cx=240, cy=150, r=360, user=True)
 
 # ---------------------------------------------------------------------------------------------
@@ -67,14 +67,10 @@ BOX_IN_SOFA = Camera.about(2.9, (300, 160), (250, 170))  # the box view, seen fr
 CAM["box"] = CAM["sofa"].then(BOX_IN_SOFA)  # the box under the cushion: hotspot 100..400 x 0..320
 
 
-def shadow(x, y, w, h, rx=4, sd=4, op=0.4):
-    return rect(x, y, w, h, "#000", rx, opacity=op, filter=blur(sd))
-
-
 # --- the room around the objects ---------------------------------------------------------------
 
-def wall():
-    o = [rect(-500, -400, 1600, 400 + FLOOR_Y, "url(#wall)")]
+def wall_art():
+    o = []
     # a quiet panelled wallpaper: wide panels with a thin light bead
     beads = "".join(rect(i * 44, -400, 1.2, 400 + FLOOR_Y - 40, "#e8ffee") for i in range(-12, 26))
     darks = "".join(rect(i * 44 + 6, -400, 30, 400 + FLOOR_Y - 40, "#000") for i in range(-12, 26))
@@ -86,17 +82,11 @@ def wall():
     return "".join(o)
 
 
-def floor():
-    o = [rect(-500, FLOOR_Y, 1600, 400, "url(#floor)")]
-    rng = Rng(8)
-    bottom = 700.0
-    k = (bottom - EYE[1]) / (FLOOR_Y - EYE[1])
-    xs = [240 + 22 * i for i in range(-50, 51)]
-    for a, b in zip(xs, xs[1:]):
-        quad = [(a, FLOOR_Y), (b, FLOOR_Y), (240 + (b - 240) * k, bottom), (240 + (a - 240) * k, bottom)]
-        o.append(poly(quad, rng.pick(("#000", "#000", "#fff", "#ffcc88")), opacity=rng.uni(0.03, 0.09)))
-        o.append(line(a, FLOOR_Y, 240 + (a - 240) * k, bottom, "#1c110a", 0.5, opacity=0.6))
-    o.append(rect(-500, FLOOR_Y, 1600, 6, "#000", opacity=0.25, filter=blur(2)))
+def shell():
+    boards = board_floor([240 + 22 * i for i in range(-50, 51)], EYE, FLOOR_Y, 700.0, Rng(8),
+                         ("#000", "#000", "#fff", "#ffcc88"), (0.03, 0.09), "#1c110a", 0.5, 0.6)
+    o = [room_shell(-500, -400, 1100, FLOOR_Y, FLOOR_Y + 400, wall_art(), boards, wash=None, floor_light=None,
+                    foot=(6, 0.25, 2))]
     # a worn rug between the desk and the door
     rug = [(196, 268), (384, 268), (430, 330), (150, 330)]
     o += [poly([(x + 3, y + 3) for x, y in rug], "#000", opacity=0.35, filter=blur(2)), poly(rug, "#2f4a5a"),
@@ -168,7 +158,7 @@ def locker(state):
     # the hook
     o += [rect(195, 44, 10, 10, STEEL_LIT, 2), path("M200 54 v12 q0 8 -6 8", stroke=STEEL_LIT, stroke_width=3)]
     if state == "key":
-        o.append(key_art(200, 88, 1.0, 90))
+        o.append(brass_key(200, 88, 1.0, 90))
         o.append(spray_art(285, 200, 0.9))
     return "".join(o)
 
@@ -368,7 +358,7 @@ def door(open_):
 
 def study(st):
     """The whole study in main-room coordinates. st: the states of the objects that change."""
-    o = [wall(), floor(),
+    o = [shell(),
          CAM["map"].place(wall_map()),
          CAM["door"].place(door(st.get("door") == "open")),
          CAM["locker"].place(locker(st.get("locker", "closed"))),
@@ -382,7 +372,7 @@ def study(st):
 
 
 def view(cam, st, overlay=""):
-    return document(CAM[cam].view(study(st)) + overlay + rect(-44, -32, 568, 384, "url(#vignette)"), DEFS)
+    return view_document(CAM[cam], study(st), DEFS, overlay)
 
 
 
@@ -409,7 +399,7 @@ def chair_icon():
 
 
 def spray_icon():
-    return document(g(spray_art(0, 0, 0.3), transform="translate(20 39)"), DEFS, 40, 40, "0 0 40 40", jpg=False)
+    return icon_document(g(spray_art(0, 0, 0.3), transform="translate(20 39)"), DEFS)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@ Usage: tools/level9_art.py [OUT_DIR]    (default: assets/level9 beside tools/)
 import sys
 
 from artkit import *  # noqa: F401,F403 (the drawing kit is this script's vocabulary)
+from keys import BRASS, BRASS_HI, BRASS_LO, brass_gradient, brass_key  # the study's locker holds this key too
 
 # ---------------------------------------------------------------------------------------------
 # Palette: cream walls and blue tiles, honey-coloured wood, a window's daylight from the left;
@@ -23,7 +24,6 @@ TILE_BLUE, TILE_DARK, TILE_LIGHT, GROUT = "#4b7db0", "#2f5a86", "#dde9f3", "#b9c
 WOOD_DARK, WOOD, WOOD_LIT = "#7a5230", "#a8763f", "#c99a5e"
 STEEL_DARK, STEEL, STEEL_LIT = "#5d6468", "#9aa3a8", "#d6dde0"
 COPPER_LO, COPPER, COPPER_HI = "#8e3f12", "#d9772b", "#f6b26b"
-BRASS_LO, BRASS, BRASS_HI = "#94621a", "#e2a63a", "#ffdc8e"
 INK = "#2a2018"
 CAKE_SPONGE, CAKE_CREAM, CAKE_CHOC = "#e9c27e", "#fff4e4", "#5a2f1c"
 
@@ -44,17 +44,13 @@ DEFS.linear("woodSide", [(0, WOOD_LIT), (1, WOOD_DARK)], x2=1, y2=0)
 DEFS.linear("ovenGlass", [(0, "#2a1c14"), (1, "#120b07")])
 DEFS.radial("ovenGlow", [(0, "#ffb45a", 0.55), (1, "#ff8a2a", 0)], cx=0.5, cy=0.6, r=0.6)
 DEFS.linear("copper", [(0, COPPER_HI), (0.5, COPPER), (1, COPPER_LO)])
-DEFS.linear("brass", [(0, BRASS_HI), (0.5, BRASS), (1, BRASS_LO)])
+brass_gradient(DEFS)
 DEFS.linear("blade", [(0, "#f4f8fa"), (1, "#8d999f")])
 DEFS.linear("canvas", [(0, "#fbf4e2"), (1, "#efe2c4")])
 DEFS.linear("counter", [(0, "#f7f0e2"), (1, "#dccfb4")])
 DEFS.linear("hall", [(0, "#fff6dc"), (1, "#f3cf86")])
 DEFS.linear("sponge", [(0, "#f2d08e"), (1, "#d9a95c")])
 DEFS.linear("tin", [(0, "#6f9fcf"), (1, "#2f5a86")])
-
-
-def shadow(x, y, w, h, rx=4, sd=4, op=0.35):
-    return rect(x, y, w, h, "#000", rx, opacity=op, filter=blur(sd))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -78,14 +74,18 @@ CAM = {
 }
 
 # The burger picture is drawn centred at (255, 135), not (240, 160): its viewBox is shifted by the
-# same amount, so that its drawing is in screen coordinates like every other view's.
-BURGER_VIEWBOX = "-29 -57 568 384"
+# same amount, so that its drawing is in screen coordinates like every other view's. Off-centre, a
+# 568 x 384 picture would leave the left band of a wide screen and the bottom band of a tall one
+# bare, so it is drawn larger: 598 x 434 still covers x -44..524 and y -32..352, as the others do.
+BURGER_W, BURGER_H = 598, 434
+BURGER_X0, BURGER_Y0 = 255 - BURGER_W // 2, 135 - BURGER_H // 2
+BURGER_VIEWBOX = f"{BURGER_X0} {BURGER_Y0} {BURGER_W} {BURGER_H}"
 
 
 # --- the room around the objects ---------------------------------------------------------------
 
-def wall():
-    o = [rect(-500, -400, 1600, 400 + FLOOR_Y, "url(#wall)")]
+def splash_back():
+    o = []
     # the tiled splash-back between the wall cabinet and the counter top
     y0, y1 = 46.0, COUNTER_Y
     o.append(rect(-500, y0, 880, y1 - y0, TILE_LIGHT))
@@ -102,8 +102,8 @@ def wall():
     return "".join(o)
 
 
-def floor():
-    o = [rect(-500, FLOOR_Y, 1600, 400, "url(#floor)")]
+def floor_tiles():
+    o = []
     # checked tiles in perspective: cream and a soft blue
     k = lambda y: (y - EYE[1]) / (FLOOR_Y - EYE[1])  # noqa: E731
     rows = [FLOOR_Y]
@@ -117,8 +117,12 @@ def floor():
             xa0, xa1 = 240 + (i * 20) * ka, 240 + ((i + 1) * 20) * ka
             xb0, xb1 = 240 + (i * 20) * kb, 240 + ((i + 1) * 20) * kb
             o.append(poly([(xa0, ya), (xa1, ya), (xb1, yb), (xb0, yb)], "#6d8fb2", opacity=0.75))
-    o.append(rect(-500, FLOOR_Y, 1600, 6, "#000", opacity=0.25, filter=blur(2)))
     return "".join(o)
+
+
+def shell():
+    return room_shell(-500, -400, 1100, FLOOR_Y, FLOOR_Y + 400, splash_back(), floor_tiles(), wash=None,
+                      floor_light=None, foot=(6, 0.25, 2))
 
 
 def table():
@@ -193,7 +197,7 @@ def compartment(k, with_item):
         if k == 1:
             o.append(glove_art(250, 210, 1.0))
         elif k == 2:
-            o.append(key_art(200, 124, 1.2, 0))
+            o.append(brass_key(200, 124, 1.2, 0))
         else:
             o.append(knife_art(180, 132, 1.1))
     # the door, swung open towards the viewer: hinged on the outer side
@@ -218,17 +222,6 @@ def glove_art(cx, cy, s):
     for i in range(-3, 3):
         body.append(line(-40, -30 + i * 16 + 40, 28, -40 + i * 16 + 40, COPPER_LO, 1.5, opacity=0.5))
     return g(body, transform=f"translate({num(cx)} {num(cy)}) scale({num(s)})")
-
-
-def key_art(x, y, s, angle=0):
-    """The brass key: ring at (x, y), blade along the angle (degrees, 0 = to the right)."""
-    body = [circ(3, 4, 15, "#000", opacity=0.25, filter=blur(3)),
-            circ(0, 0, 14, "none", stroke="url(#brass)", stroke_width=7),
-            circ(0, 0, 14, "none", stroke=BRASS_LO, stroke_width=1),
-            rect(12, -4.5, 62, 9, "url(#brass)", 2),
-            rect(52, 4, 8, 12, BRASS, 1), rect(64, 4, 8, 16, BRASS, 1),
-            rect(14, -4.5, 58, 2, BRASS_HI, 1, opacity=0.8)]
-    return g(g(body, transform=f"rotate({num(angle)})"), transform=f"translate({num(x)} {num(y)}) scale({num(s)})")
 
 
 def knife_art(x, y, s, angle=0):
@@ -320,22 +313,12 @@ def postcard():
          # the flag: white band at the hoist, green field, white crescent and star
          rect(56, 40, 200, 134, "#0f6a34"), rect(56, 40, 50, 134, "#fbf6e8", stroke="#c9b48a", stroke_width=1),
          circ(182, 107, 42, "#fbf6e8"), circ(196, 96, 36, "#0f6a34"),
-         poly(star(212, 82, 15, 6), "#fbf6e8"),
+         star(212, 82, 15, "#fbf6e8", 6),
          text(230, 224, "Greetings", 34, INK, family=SERIF),
          text(230, 262, "from Karachi", 34, INK, family=SERIF),
          rect(330, 40, 74, 90, "none", 2, stroke="#9a3a1a", stroke_width=2),
          text(367, 92, "POST", 16, "#9a3a1a")]
     return "".join(o)
-
-
-def star(cx, cy, r, ri):
-    import math
-    out = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else ri
-        out.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return out
 
 
 # --- the oven (drawn in the "oven" view) --------------------------------------------------------
@@ -461,7 +444,7 @@ def burger_picture():
     b.append(rect(fx, fy, 36, 28, "#3c3b6e"))
     for i in range(3):
         for j in range(2):
-            b.append(poly(star(fx + 7 + i * 11, fy + 8 + j * 12, 4, 1.7), "#fbfbf8"))
+            b.append(star(fx + 7 + i * 11, fy + 8 + j * 12, 4, "#fbfbf8", 1.7))
     return frame(x0, y0, x1, y1, "".join(b), "Burger", 24)
 
 
@@ -494,7 +477,7 @@ def door(open_):
 
 def kitchen(st):
     """The whole kitchen in main-room coordinates. st: the states of the objects that change."""
-    o = [wall(), floor(), counters(),
+    o = [shell(), counters(),
          cabinet(st),
          CAM["schnitzel1"].place(schnitzel_picture_1()),
          CAM["schnitzel2"].place(schnitzel_picture_2()),
@@ -508,13 +491,14 @@ def kitchen(st):
 
 
 def view(cam, st, viewbox=VIEW):
-    return document(CAM[cam].view(kitchen(st)) + rect(-44, -32, 568, 384, "url(#vignette)"), DEFS, viewbox=viewbox)
+    return view_document(CAM[cam], kitchen(st), DEFS, viewbox=viewbox)
 
 
 def burger_view():
     """Drawn in screen coordinates; the vignette follows the shifted picture."""
-    body = CAM["burger"].view(kitchen({})) + rect(-29, -57, 568, 384, "url(#burgerVignette)")
-    return document(body, DEFS, viewbox=BURGER_VIEWBOX)
+    body = CAM["burger"].view(kitchen({})) + rect(BURGER_X0, BURGER_Y0, BURGER_W, BURGER_H,
+                                                   "url(#burgerVignette)")
+    return document(body, DEFS, BURGER_W, BURGER_H, viewbox=BURGER_VIEWBOX)
 
 
 DEFS.radial("burgerVignette", [(0.5, "#1a1208", 0), (1, "#1a1208", 0.45)], cx=255, cy=135, r=380, user=True)
@@ -527,7 +511,7 @@ def closeup(body):
 
 
 def icon(body):
-    return document(body, DEFS, 40, 40, "0 0 40 40", jpg=False)
+    return icon_document(body, DEFS)
 
 
 def pictures():
@@ -557,7 +541,7 @@ def pictures():
     # icons
     yield "glove", icon(glove_art(20, 21, 0.24))
     yield "Cake", icon(whole_cake(20, 20, 0.16))
-    yield "Key", icon(key_art(8, 20, 0.38, -30))
+    yield "Key", icon(brass_key(8, 20, 0.38, -30))
     yield "Knife", icon(knife_art(6, 30, 0.2, -35))
 
 
