@@ -42,10 +42,11 @@ void Level6::build() {
   on({dartboard_.board}, {
       {{100, 400, 0, 320}, selected("darts"), then({takeTo(dartboard_.withDarts, dartboardLocation_), useUp("darts")})},
   });
-  // Once the first lock holds 1 and 6, the door shows the second, OK pressed or not.
+  // Once the first lock holds 1 and 6, the door shows the second in its place, OK pressed or not,
+  // so that no passed lock is left over the open door.
   on({door_.closed}, {
       {{0, 200, 50, 200}, choose({
-           {solved(kingsAndCheckers_), showLock(bullsEye_)},
+           {solved(kingsAndCheckers_), pass(kingsAndCheckers_, bullsEye_)},
            {otherwise, showLock(kingsAndCheckers_)}})},
   });
   exitOn(door_.open);
