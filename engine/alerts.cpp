@@ -125,6 +125,7 @@ void Alerts::build() {
   veil->fill = {0, 0, 0, 0.45f};
   veil->onTouch = [](const Touch&) { return true; };
   veil->onTap = [](const Tap&) { return true; };
+  veil->reach = [](float, float) { return Reach::Taken; };
   layer_->insert(veil);
 
   const auto lines = wrap(current_->request.message, kPanelWidth - 36);

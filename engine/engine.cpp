@@ -114,6 +114,11 @@ void Engine::key(const KeyEvent& event) {
   input.key(event);
 }
 
+bool Engine::clickWouldAct(float x, float y) const {
+  if (scenes && scenes->currentScene() && !scenes->currentScene()->takesClicks()) return false;
+  return input.clickWouldAct(x, y);
+}
+
 void Engine::settle() {
   preparePictures();
   if (const std::string problem = audio.takeProblem(); !problem.empty()) assets.fail(problem);

@@ -100,6 +100,10 @@ class Engine {
   // key's release goes no further either.
   void key(const KeyEvent& event);
 
+  // Whether a click at a content point would act now (the hand pointer): never while the scene
+  // takes no clicks, and only on the alert while one is open.
+  bool clickWouldAct(float x, float y) const;
+
   // Frees what the last event discarded; backends call it after every event.
   void settle();
   // Runs after every settle (the benchmarks draw a frame there, headless).

@@ -87,6 +87,19 @@ void Input::tap(float x, float y) {
   }
 }
 
+bool Input::clickWouldAct(float x, float y) const {
+  const ObjectPtr& root = modal_ ? modal_ : root_;
+  auto acts = [x, y](const std::vector<ObjectPtr>& targets) {
+    for (const auto& target : targets) {
+      const Reach r = target->reach ? target->reach(x, y) : Reach::Acts;
+      if (r != Reach::Through) return r == Reach::Acts;
+    }
+    return false;
+  };
+  // The touch's end, then its tap: each goes its own way down the stack.
+  return acts(touchTargets(root, x, y)) || acts(tapTargets(root, x, y));
+}
+
 int Input::addKeyHandler(KeyHandler handler) {
   keyHandlers_.emplace_back(nextKeyId_, std::move(handler));
   return nextKeyId_++;

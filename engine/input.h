@@ -38,6 +38,9 @@ class Input {
 
   void touch(Phase phase, float x, float y);
   void tap(float x, float y);
+  // Whether a click at (x, y) would make something act, by the same delivery as a real one and
+  // each target's own answer (DisplayObject::reach), without acting.
+  bool clickWouldAct(float x, float y) const;
   bool touchDown() const { return down_; }
 
   // Key handlers are asked newest first until one answers true.

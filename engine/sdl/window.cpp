@@ -19,9 +19,42 @@ bool SystemEvents::wait(SDL_Event& event, Millis timeout) {
   return SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Millis>(timeout, 1000))) == 1;
 }
 
+Window::~Window() {
+  if (handCursor_) SDL_FreeCursor(handCursor_);
+  if (arrow_) SDL_FreeCursor(arrow_);
+}
+
 void Window::settle() {
   engine_.settle();
   dirty_ = true;
+  updatePointer();
+}
+
+void Window::toOutput(float wx, float wy, float& px, float& py) const {
+  int ww = 1, wh = 1, pw = 1, ph = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  px = wx * pw / std::max(1, ww);
+  py = wy * ph / std::max(1, wh);
+}
+
+void Window::updatePointer() {
+  bool hand = false;
+  if (pointerIn_) {
+    float px, py;
+    toOutput(pointerX_, pointerY_, px, py);
+    if (viewport_.contains(px, py)) {
+      float x, y;
+      viewport_.toContent(px, py, x, y);
+      hand = engine_.clickWouldAct(x, y);
+    }
+  }
+  if (hand == hand_) return;
+  hand_ = hand;
+  // The system's own cursors; a driver without cursors keeps its own (the choice stands).
+  if (!arrow_) arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  if (!handCursor_) handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  if (SDL_Cursor* c = hand ? handCursor_ : arrow_) SDL_SetCursor(c);
 }
 
 void Window::run() {
@@ -57,11 +90,8 @@ void Window::resize() {
 }
 
 void Window::touch(Phase phase, float wx, float wy) {
-  // Window coordinates to output pixels: the renderer may have more pixels than the window.
-  int ww = 1, wh = 1, pw = 1, ph = 1;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-  const float px = wx * pw / std::max(1, ww), py = wy * ph / std::max(1, wh);
+  float px, py;
+  toOutput(wx, wy, px, py);
   float x, y;
   viewport_.toContent(px, py, x, y);
   if (phase == Phase::Began) {
@@ -114,19 +144,32 @@ void Window::handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointerIn_ = false;
       dirty_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID) {
+        pointerIn_ = true;
+        pointerX_ = static_cast<float>(e.button.x);
+        pointerY_ = static_cast<float>(e.button.y);
+      }
+      if (e.type == SDL_MOUSEBUTTONUP) {
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+          touch(Phase::Ended, e.button.x, e.button.y);
+        break;
+      }
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
         touch(Phase::Began, e.button.x, e.button.y);
       break;
     case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        pointerIn_ = true;
+        pointerX_ = static_cast<float>(e.motion.x);
+        pointerY_ = static_cast<float>(e.motion.y);
+      }
       if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
         touch(Phase::Moved, e.motion.x, e.motion.y);
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-        touch(Phase::Ended, e.button.x, e.button.y);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

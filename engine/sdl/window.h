@@ -42,8 +42,14 @@ class Window {
 
   // Until the window is closed or the game asks to exit.
   void run();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
   // Where the screen sits on the window's output now.
   const Viewport& viewport() const { return viewport_; }
+  // Whether the pointer shows the hand: a click where it stands would act.
+  bool pointing() const { return hand_; }
 
  private:
   void resize();
@@ -51,6 +57,10 @@ class Window {
   void key(SDL_Keycode code, bool down);
   void handle(const SDL_Event& e);
   void settle();
+  // Window coordinates to output pixels: the renderer may have more pixels than the window.
+  void toOutput(float wx, float wy, float& px, float& py) const;
+  // The hand where a click would act, the arrow everywhere else.
+  void updatePointer();
 
   Engine& engine_;
   SDL_Window* window_;
@@ -62,6 +72,10 @@ class Window {
   float downX_ = 0, downY_ = 0;
   Millis downAt_ = 0;
   SDL_FingerID finger_ = -1;
+  bool pointerIn_ = false, hand_ = false;
+  float pointerX_ = 0, pointerY_ = 0;  // window coordinates
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* handCursor_ = nullptr;
 };
 
 }  // namespace engine::sdl

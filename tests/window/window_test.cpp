@@ -73,6 +73,15 @@ void push(Uint32 type, int x, int y) {
   SDL_PushEvent(&e);
 }
 
+// The pointer moved to a window point, no button held.
+void hover(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
 // A left click at a window point: the press and the release come together.
 void click(int x, int y) {
   push(SDL_MOUSEBUTTONDOWN, x, y);
@@ -153,6 +162,15 @@ class WindowTest : public ::testing::Test {
     const auto& v = window->viewport();
     x = static_cast<int>(v.offsetX + cx * v.scale);
     y = static_cast<int>(v.offsetY + cy * v.scale);
+  }
+  // Where the open alert's button `label` lies, in content coordinates.
+  bool alertButton(const std::string& label, float& x, float& y) const {
+    for (const auto& o : engine_->alertLayer->children())
+      if (o->name == label && o->onTouch) {
+        stagePosition(*o, x, y);
+        return true;
+      }
+    return false;
   }
   // The navigation keys and the briefcase on the stage now.
   std::vector<Key> keys() const {
@@ -402,3 +420,155 @@ TEST_F(WindowTest, FullScreenTwiceInARoomKeepsEveryKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step of a walk through the game in a window, in content coordinates.
+struct Step {
+  enum Kind { Click, Hover, Look, Wait } kind;
+  float x = 0, y = 0;
+  bool hand = false;  // Hover and Look: whether the pointer must show the hand
+  const char* what = "";
+  Millis ms = 0;  // Wait
+};
+Step clickAt(float x, float y) { return {Step::Click, x, y}; }
+Step handAt(float x, float y, const char* what) { return {Step::Hover, x, y, true, what}; }
+Step arrowAt(float x, float y, const char* what) { return {Step::Hover, x, y, false, what}; }
+// The pointer left where it was while the screen changed under it.
+Step stillShows(bool hand, const char* what) { return {Step::Look, 0, 0, hand, what}; }
+Step pause(Millis ms) { return {Step::Wait, 0, 0, false, "", ms}; }
+
+}  // namespace
+
+class PointerTest : public WindowTest {
+ protected:
+  // Plays `steps` 50 ms apart (a wait adds its own time); answers each look that went wrong.
+  std::vector<std::string> walk(const std::vector<Step>& steps) {
+    std::vector<std::string> wrong;
+    Millis t = 100;
+    for (const auto& st : steps) {
+      if (st.kind == Step::Wait) {
+        t += st.ms;
+        continue;
+      }
+      events.at(t, [this, st] {
+        int x, y;
+        windowPoint(st.x, st.y, x, y);
+        if (st.kind == Step::Click) click(x, y);
+        if (st.kind == Step::Hover) hover(x, y);
+      });
+      if (st.kind != Step::Click)
+        events.at(t + 1, [this, st, &wrong] {
+          if (window->pointing() != st.hand)
+            wrong.push_back(std::string(st.what) + (st.hand ? ": arrow, not the hand" : ": hand"));
+        });
+      t += 50;
+    }
+    window->run();
+    return wrong;
+  }
+};
+
+// The hand shows wherever a click would act, by the same hit-testing and conditions as a touch,
+// and the arrow everywhere else; a scene changing under a still pointer changes it too.
+TEST_F(PointerTest, TheHandShowsWhereAClickWouldAct) {
+  launch(960, 640);
+  const auto wrong = walk({
+      handAt(240, 150, "the play icon"),
+      arrowAt(20, 20, "the menu's background"),
+      handAt(90, 258, "the sound icon"),
+      handAt(240, 235, "the more-apps button"),
+      clickAt(240, 150),
+      stillShows(false, "the locked level 2 under the play icon's spot"),
+      handAt(180, 125, "an open level button"),
+      handAt(50, 160, "the back icon"),
+      arrowAt(420, 300, "the level select's background"),
+      clickAt(180, 125),
+      pause(600),
+      handAt(60, 200, "the wall screen's hotspot"),
+      arrowAt(240, 60, "the main room outside its hotspots"),
+      arrowAt(28, 262, "the zoom-out key on the main room"),
+      handAt(28, 28, "the home key"),
+      handAt(455, 1, "the briefcase button"),
+      clickAt(300, 200),
+      handAt(28, 262, "the zoom-out key off the main room"),
+      arrowAt(300, 300, "the closed door outside its hotspots"),
+      handAt(370, 100, "the keypad hotspot"),
+      clickAt(370, 100),
+      pause(400),
+      handAt(212, 221, "the keypad's 9"),
+      handAt(287, 275, "the keypad's enter key"),
+      handAt(195, 275, "the keypad's clear key"),
+      arrowAt(240, 75, "the keypad's picture between keys"),
+      clickAt(28, 262),
+      clickAt(60, 200),
+      handAt(160, 70, "a lock cell"),
+      handAt(240, 220, "the lock's OK button"),
+      clickAt(28, 28),
+      arrowAt(28, 28, "the home key under an open alert"),
+      arrowAt(160, 70, "a lock cell under an open alert"),
+  });
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+  float x = 0, y = 0;
+  ASSERT_TRUE(alertButton("No, Thanks", x, y));
+}
+
+// An alert's buttons show the hand, and nothing else does while it is open.
+TEST_F(PointerTest, OnlyTheAlertsButtonsActUnderIt) {
+  launch(960, 640);
+  engine_->scenes->gotoScene("level1");
+  engine_->settle();
+  float noX = 0, noY = 0, yesX = 0, yesY = 0;
+  events.at(50, [&] {
+    int x, y;
+    windowPoint(28, 28, x, y);
+    click(x, y);
+  });
+  events.at(60, [&] {
+    ASSERT_TRUE(alertButton("No, Thanks", noX, noY));
+    ASSERT_TRUE(alertButton("Yes", yesX, yesY));
+  });
+  std::vector<bool> seen;
+  const std::pair<float*, float*> points[] = {{&noX, &noY}, {&yesX, &yesY}};
+  Millis t = 100;
+  for (const auto& [px, py] : points) {
+    events.at(t, [&, px, py] {
+      int x, y;
+      windowPoint(*px, *py, x, y);
+      hover(x, y);
+    });
+    events.at(t + 1, [&] { seen.push_back(window->pointing()); });
+    t += 50;
+  }
+  events.at(t, [&] {
+    int x, y;
+    windowPoint(240, 20, x, y);  // the veil above the panel
+    hover(x, y);
+  });
+  events.at(t + 1, [&] { seen.push_back(window->pointing()); });
+  window->run();
+  EXPECT_EQ(seen, (std::vector<bool>{true, true, false}));
+}
+
+// A hotspot whose condition fails shows the arrow; once it holds, the hand.
+TEST_F(PointerTest, AHotspotShowsTheHandOnlyWhileItsConditionHolds) {
+  launch(960, 640);
+  engine_->scenes->gotoScene("level2");
+  engine_->settle();
+  const auto wrong = walk({
+      clickAt(80, 160),
+      clickAt(150, 260),
+      arrowAt(240, 100, "the locked drawer, no key selected"),
+      clickAt(28, 262),
+      clickAt(235, 120),
+      clickAt(285, 175),
+      clickAt(28, 262),
+      clickAt(80, 160),
+      clickAt(150, 260),
+      clickAt(455, 5),
+      pause(400),
+      clickAt(455, 26),
+      handAt(240, 100, "the locked drawer, the key selected"),
+  });
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+}
