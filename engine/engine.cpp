@@ -111,7 +111,26 @@ void Engine::key(const KeyEvent& event) {
       return;
     }
   }
-  input.key(event);
+  if (input.key(event)) return;
+  if (alerts.isOpen()) {
+    if (event.name == "escape" && event.down) alerts.dismiss();
+    return;
+  }
+  if (scenes && scenes->currentScene()) scenes->currentScene()->key(event);
+}
+
+void Engine::tap(float x, float y) {
+  input.touch(Phase::Began, x, y);
+  settle();
+  input.touch(Phase::Ended, x, y);
+  settle();
+  input.tap(x, y);
+  settle();
+}
+
+void Engine::wheel(float x, float y, int steps) {
+  input.wheel(x, y, steps);
+  settle();
 }
 
 bool Engine::clickWouldAct(float x, float y) const {

@@ -97,8 +97,13 @@ class Engine {
   void preparePictures();
 
   // A hardware key. "back" while an alert is open closes the alert without a button, and the
-  // key's release goes no further either.
+  // key's release goes no further either. A key no handler takes closes an open alert when it is
+  // "escape", and otherwise goes to the current scene while no alert is open.
   void key(const KeyEvent& event);
+  // A quick tap at a content point: touch began, touch ended, then the tap, as a finger's.
+  void tap(float x, float y);
+  // The mouse wheel turned at a content point (see Input::wheel).
+  void wheel(float x, float y, int steps);
 
   // Whether a click at a content point would act now (the hand pointer): never while the scene
   // takes no clicks, and only on the alert while one is open.

@@ -37,6 +37,13 @@ std::vector<ObjectPtr> tapTargets(const ObjectPtr& root, float x, float y) {
   return out;
 }
 
+std::vector<ObjectPtr> wheelTargets(const ObjectPtr& root, float x, float y) {
+  std::vector<ObjectPtr> out;
+  collect(
+      root, x, y, [](const DisplayObject& o) { return bool(o.onWheel); }, out);
+  return out;
+}
+
 void Input::setModal(ObjectPtr layer) {
   modal_ = std::move(layer);
   if (modal_ && down_) dropped_ = true;
@@ -98,6 +105,14 @@ bool Input::clickWouldAct(float x, float y) const {
   };
   // The touch's end, then its tap: each goes its own way down the stack.
   return acts(touchTargets(root, x, y)) || acts(tapTargets(root, x, y));
+}
+
+void Input::wheel(float x, float y, int steps) {
+  for (const auto& target : wheelTargets(modal_ ? modal_ : root_, x, y)) {
+    if (!target->onWheel) continue;
+    auto handler = target->onWheel;
+    if (handler(Wheel{x, y, steps})) break;
+  }
 }
 
 int Input::addKeyHandler(KeyHandler handler) {

@@ -439,6 +439,18 @@ bool Room::onNavigationKey(const engine::DisplayObject& key, const Touch& t) {
   return true;
 }
 
+bool Room::key(const engine::KeyEvent& event) {
+  if (!event.down) return false;
+  if (event.name == "escape") {
+    if (navigationKeyActs(*homeKey_)) {
+      app.sfx.playTouchSound();
+      askForMainMenu(app);
+    }
+    return true;
+  }
+  return numPadGroup && typeOnKeypad(app, *numPadGroup, event.name);
+}
+
 bool Room::onExit(const Touch& t) {
   if (t.phase != Phase::Ended || !gate_ || !kExit.contains(t.x, t.y)) return true;
   app.sfx.playTouchSound();

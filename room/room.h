@@ -70,6 +70,8 @@ class Room : public engine::Scene, public shell::Reporting {
   bool gateOpen() const override { return gate_; }
   // While the room is on its way out nothing shows a hand, keypad keys and lock cells included.
   bool takesClicks() const override { return gate_; }
+  // The desktop's keys: Escape as a tap on the home key; digits, Enter and Delete on the keypad.
+  bool key(const engine::KeyEvent& event) override;
 
   // Makes every member of the hide-all list invisible, then applies the level's rules.
   void hideAll();

@@ -111,30 +111,66 @@ void Window::touch(Phase phase, float wx, float wy) {
   }
 }
 
-void Window::key(SDL_Keycode code, bool down) {
+void Window::key(SDL_Keycode code, Uint16 mods, bool down) {
   std::string name;
-  switch (code) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      name = "back";
-      break;
-    case SDLK_VOLUMEUP:
-      name = "volumeUp";
-      break;
-    case SDLK_VOLUMEDOWN:
-      name = "volumeDown";
-      break;
-    case SDLK_F11:
-      if (down) {
-        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      }
-      return;
-    default:
-      name = SDL_GetKeyName(code);
-      break;
+  if (code >= SDLK_0 && code <= SDLK_9) {
+    name = std::string(1, static_cast<char>('0' + (code - SDLK_0)));
+  } else if (code >= SDLK_KP_1 && code <= SDLK_KP_9) {
+    name = std::string(1, static_cast<char>('1' + (code - SDLK_KP_1)));
+  } else {
+    switch (code) {
+      case SDLK_ESCAPE:
+        // On Android every key is the back key's handler's: Escape is the back key there.
+        name = engine_.services.platformName() == "Android" ? "back" : "escape";
+        break;
+      case SDLK_AC_BACK:
+        name = "back";
+        break;
+      case SDLK_VOLUMEUP:
+        name = "volumeUp";
+        break;
+      case SDLK_VOLUMEDOWN:
+        name = "volumeDown";
+        break;
+      case SDLK_KP_0:
+        name = "0";
+        break;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+        name = "enter";
+        break;
+      case SDLK_DELETE:
+        name = "delete";
+        break;
+      case SDLK_q:
+        // Ctrl+Q quits, as the close button does; the settings are saved already.
+        if (mods & KMOD_CTRL) {
+          if (down) quit_ = true;
+          return;
+        }
+        name = SDL_GetKeyName(code);
+        break;
+      case SDLK_F11:
+        if (down) {
+          const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        return;
+      default:
+        name = SDL_GetKeyName(code);
+        break;
+    }
   }
   engine_.key({name, down});
+}
+
+void Window::wheel(float wx, float wy, int steps) {
+  float px, py;
+  toOutput(wx, wy, px, py);
+  if (steps == 0 || !viewport_.contains(px, py)) return;
+  float x, y;
+  viewport_.toContent(px, py, x, y);
+  engine_.wheel(x, y, steps);
 }
 
 void Window::handle(const SDL_Event& e) {
@@ -161,6 +197,15 @@ void Window::handle(const SDL_Event& e) {
       }
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
         touch(Phase::Began, e.button.x, e.button.y);
+      // A right click steps a lock cell back one position, as the wheel turned back a notch.
+      if (e.button.button == SDL_BUTTON_RIGHT && e.button.which != SDL_TOUCH_MOUSEID)
+        wheel(e.button.x, e.button.y, -1);
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+        const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        wheel(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY), steps);
+      }
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) {
@@ -186,10 +231,10 @@ void Window::handle(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
-      if (!e.key.repeat) key(e.key.keysym.sym, true);
+      if (!e.key.repeat) key(e.key.keysym.sym, e.key.keysym.mod, true);
       break;
     case SDL_KEYUP:
-      key(e.key.keysym.sym, false);
+      key(e.key.keysym.sym, e.key.keysym.mod, false);
       break;
     default:
       break;

@@ -54,7 +54,8 @@ class Window {
  private:
   void resize();
   void touch(Phase phase, float wx, float wy);
-  void key(SDL_Keycode code, bool down);
+  void key(SDL_Keycode code, Uint16 mods, bool down);
+  void wheel(float wx, float wy, int steps);
   void handle(const SDL_Event& e);
   void settle();
   // Window coordinates to output pixels: the renderer may have more pixels than the window.

@@ -246,6 +246,8 @@ TEST(Script, LinesAndTheirErrors) {
       {"release 1 2", true, ""},
       {"wait 600", true, ""},
       {"key back", true, ""},
+      {"key escape", true, ""},
+      {"wheel 200 70 -3", true, ""},
       {"answer No, Thanks", true, ""},
       {"dismiss", true, ""},
       {"shot a.png", true, ""},
@@ -254,6 +256,10 @@ TEST(Script, LinesAndTheirErrors) {
       {"tap x 3", false, "bad number"},
       {"tap 1e999 3", false, "bad number"},
       {"tap nan 3", false, "bad number"},
+      {"wheel 200 70", false, "wheel wants"},
+      {"wheel 200 70 1.5", false, "wheel wants"},
+      {"wheel 200 70 5000", false, "wheel wants"},
+      {"wheel x 70 1", false, "bad number"},
       {"wait -5", false, "wait wants"},
       {"wait 1.5", false, "wait wants"},
       {"wait", false, "wait wants"},
@@ -272,6 +278,14 @@ TEST(Script, LinesAndTheirErrors) {
   const auto tap = headless::parseLine("tap 12.5 -3", 1);
   EXPECT_FLOAT_EQ(tap.command->x, 12.5f);
   EXPECT_FLOAT_EQ(tap.command->y, -3);
+  const auto wheel = headless::parseLine("wheel 200 70.5 -3", 1);
+  EXPECT_EQ(wheel.command->steps, -3);
+  EXPECT_FLOAT_EQ(wheel.command->y, 70.5f);
+  // Each command written back as a line reads as the same command.
+  for (const char* text : {"tap 12.5 -3", "wheel 200 70.5 -3", "key escape", "answer Yes, sure"}) {
+    const auto parsed = headless::parseLine(text, 1);
+    EXPECT_EQ(headless::scriptLine(*parsed.command), text);
+  }
   const auto lines = headless::parseScript("dump\n\n# x\nwait 5\n");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[3].number, 4);

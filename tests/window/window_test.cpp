@@ -18,6 +18,7 @@
 #include "../unit/game_fixture.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/painter.h"
+#include "room/utility.h"
 #include "shell/app.h"
 
 namespace {
@@ -82,6 +83,43 @@ void hover(int x, int y) {
   SDL_PushEvent(&e);
 }
 
+// A key pressed and released, with the modifiers held.
+void pressKey(SDL_Keycode code, Uint16 mods = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = code;
+  e.key.keysym.mod = mods;
+  e.key.state = SDL_PRESSED;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+// The wheel turned `steps` notches away from the player, the pointer at a window point.
+void turnWheel(int x, int y, int steps) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = steps;
+  e.wheel.mouseX = x;
+  e.wheel.mouseY = y;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&e);
+}
+
+void rightClick(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_RIGHT;
+  e.button.state = SDL_PRESSED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
 // A left click at a window point: the press and the release come together.
 void click(int x, int y) {
   push(SDL_MOUSEBUTTONDOWN, x, y);
@@ -118,7 +156,8 @@ class WindowTest : public ::testing::Test {
   }
 
   // The game launched in a window of `width` x `height`, its menu on screen.
-  void launch(int width, int height) {
+  void launch(int width, int height, const std::string& platformName = "Linux",
+              std::FILE* trace = nullptr) {
     data_ = std::filesystem::temp_directory_path() /
             ("quillmarsh-window-" +
              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -130,8 +169,8 @@ class WindowTest : public ::testing::Test {
     painter_ = std::make_unique<engine::sdl::Painter>(renderer_, fonts_);
     engine::Screen screen;
     SDL_GetRendererOutputSize(renderer_, &screen.pixelWidth, &screen.pixelHeight);
-    engine_ = std::make_unique<engine::Engine>(screen, QUILLMARSH_TEST_ASSETS, data_, "Linux",
-                                               platform_, audio_, nullptr);
+    engine_ = std::make_unique<engine::Engine>(screen, QUILLMARSH_TEST_ASSETS, data_, platformName,
+                                               platform_, audio_, trace);
     engine_->decodePicture = [this](engine::Picture& p) { painter_->load(p); };
     engine_->finishPictures = [this](const std::function<void(const std::string&)>& fail) {
       painter_->finishLoading(fail);
@@ -162,6 +201,18 @@ class WindowTest : public ::testing::Test {
     const auto& v = window->viewport();
     x = static_cast<int>(v.offsetX + cx * v.scale);
     y = static_cast<int>(v.offsetY + cy * v.scale);
+  }
+  // The first object on the stage named `name`.
+  engine::DisplayObject* named(const std::string& name) const {
+    engine::DisplayObject* found = nullptr;
+    engine::forEachObject(*engine_->stage, [&](engine::DisplayObject& o) {
+      if (!found && o.name == name) found = &o;
+    });
+    return found;
+  }
+  std::string text(const std::string& name) const {
+    auto* t = dynamic_cast<engine::Text*>(named(name));
+    return t ? t->text : "(none)";
   }
   // Where the open alert's button `label` lies, in content coordinates.
   bool alertButton(const std::string& label, float& x, float& y) const {
@@ -571,4 +622,86 @@ TEST_F(PointerTest, AHotspotShowsTheHandOnlyWhileItsConditionHolds) {
       handAt(240, 100, "the locked drawer, the key selected"),
   });
   EXPECT_EQ(wrong, std::vector<std::string>{});
+}
+
+// The desktop keyboard and wheel through the window: Escape is a key of its own, the keypad
+// types, Delete clears it, the wheel and a right click step a lock cell, and Ctrl+Q quits.
+TEST_F(PointerTest, KeysWheelAndRightClickInARoom) {
+  launch(960, 640);
+  engine_->scenes->gotoScene("level1");
+  engine_->settle();
+  auto at = [this](float cx, float cy, void (*fn)(int, int)) {
+    int x, y;
+    windowPoint(cx, cy, x, y);
+    fn(x, y);
+  };
+  auto keypad = [this] { return dynamic_cast<room::Keypad*>(named("numPadGroup")); };
+  std::vector<std::string> seen;
+  auto look = [&](const std::string& what) { seen.push_back(what); };
+  events.at(100, [&] { pressKey(SDLK_ESCAPE); });
+  events.at(150, [&] { look(engine_->alerts.isOpen() ? "asked" : "not asked"); });
+  events.at(200, [&] { pressKey(SDLK_ESCAPE); });
+  events.at(250, [&] { look(engine_->alerts.isOpen() ? "still open" : "closed"); });
+  events.at(300, [&] { at(300, 200, click); });
+  events.at(350, [&] { at(370, 100, click); });
+  events.at(800, [&] {
+    pressKey(SDLK_9);
+    pressKey(SDLK_KP_8);
+    pressKey(SDLK_BACKSPACE);
+  });
+  events.at(850, [&] { look("typed " + keypad()->display->text); });
+  events.at(900, [&] { pressKey(SDLK_DELETE); });
+  events.at(950, [&] { look("parked at " + std::to_string(static_cast<int>(keypad()->x))); });
+  events.at(1000, [&] { at(370, 100, click); });
+  events.at(1400, [&] {
+    pressKey(SDLK_KP_9);
+    pressKey(SDLK_9);
+    pressKey(SDLK_RETURN);
+  });
+  events.at(1450, [&] { look(keypad()->visible ? "keypad shown" : "keypad solved"); });
+  events.at(1500, [&] {
+    at(28, 262, click);
+    at(60, 200, click);
+    at(160, 70, click);  // the first symbol cell: its first picture
+  });
+  events.at(1550, [&] {
+    int x, y;
+    windowPoint(240, 70, x, y);
+    turnWheel(x, y, -2);  // the second: back from none to the last, then the one before
+    windowPoint(320, 70, x, y);
+    rightClick(x, y);  // the third: back from none to the last
+  });
+  events.at(1600, [&] {
+    std::string pictures;
+    for (const char* cell : {"colorRect1", "colorRect2", "colorRect3"}) {
+      auto* square = dynamic_cast<engine::Rect*>(named(cell));
+      int shown = 0, k = 0;
+      for (const auto& o : square->parent()->children()) {
+        auto* p = dynamic_cast<engine::Picture*>(o.get());
+        if (!p || std::abs(p->x - square->x) > 1 || std::abs(p->y - square->y) > 1) continue;
+        ++k;
+        if (p->visible) shown = k;
+      }
+      pictures += std::to_string(shown);
+    }
+    look("cells show " + pictures);
+    pressKey(SDLK_q, KMOD_LCTRL);
+  });
+  events.at(5000, [&] { look("still running after Ctrl+Q"); });
+  window->run();
+  EXPECT_EQ(seen, (std::vector<std::string>{"asked", "closed", "typed 98", "parked at 680",
+                                            "keypad solved", "cells show 134"}));
+}
+
+// With the platform Android, Escape is the back key, which does nothing in a room.
+TEST_F(PointerTest, EscapeIsTheBackKeyOnAndroid) {
+  launch(960, 640, "Android");
+  engine_->scenes->gotoScene("level1");
+  engine_->settle();
+  bool asked = true;
+  events.at(100, [&] { pressKey(SDLK_ESCAPE); });
+  events.at(150, [&] { asked = engine_->alerts.isOpen(); });
+  window->run();
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(std::count(audio_.played.begin(), audio_.played.end(), shell::Sfx::kTouchChannel), 0);
 }
