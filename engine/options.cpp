@@ -95,6 +95,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       }
       o.screenWidth = w;
       o.screenHeight = h;
+      o.screenGiven = true;
     } else {
       error = "unknown option " + arg;
       return std::nullopt;

@@ -19,6 +19,7 @@
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer.h"
 #include "engine/sdl/painter.h"
+#include "engine/sdl/placement.h"
 #include "engine/sdl/window.h"
 
 namespace engine {
@@ -112,7 +113,8 @@ int fatal(const std::string& reason, bool window) {
 // screen the game sees is fixed here for the life of the app.
 class Display {
  public:
-  Display(const Options& options, const GameInfo& info, bool headless) {
+  Display(const Options& options, const GameInfo& info, bool headless, const std::string& data,
+          const std::string& assets) {
     screen.pixelWidth = options.screenWidth;
     screen.pixelHeight = options.screenHeight;
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -144,9 +146,21 @@ class Display {
                 "); --headless runs the game without a window";
       return;
     }
-    window = SDL_CreateWindow(info.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              screen.pixelWidth, screen.pixelHeight,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The window comes back where the player left it, when that still fits on a display.
+    std::string note;
+    const auto remembered =
+        sdl::readPlacement(std::filesystem::path(data) / sdl::kPlacementFile, note);
+    if (!note.empty()) std::fprintf(stderr, "note: %s; the window opens as new\n", note.c_str());
+    const auto opening = sdl::choosePlacement(remembered, sdl::displayAreas(), screen.pixelWidth,
+                                              screen.pixelHeight, options.screenGiven);
+    opened = {opening.x, opening.y, opening.width, opening.height, false};
+    // Full screen at once, so the screen is the display's, unless --screen fixed it.
+    const bool fullNow = opening.fullScreen && !options.screenGiven;
+    window =
+        SDL_CreateWindow(info.title.c_str(), opening.x, opening.y, opening.width, opening.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (fullNow ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    if (window) sdl::dressWindow(window, std::filesystem::path(assets) / "playicon@2x.png");
     if (window) renderer = SDL_CreateRenderer(window, -1, 0);
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -155,6 +169,8 @@ class Display {
     }
     // The window's pixels at launch are the screen, as a phone's would be.
     SDL_GetRendererOutputSize(renderer, &screen.pixelWidth, &screen.pixelHeight);
+    if (opening.fullScreen && !fullNow)
+      SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   ~Display() {
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -172,6 +188,7 @@ class Display {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* canvas = nullptr;
+  sdl::Placement opened;  // the window's frame as it opened
 };
 
 // A headless run never plays a sound: it only checks the files, and has nothing to wait for at
@@ -249,7 +266,7 @@ class Sessions {
 
 // The mode the options ask for: check the assets, the monkey, a script, or the window.
 int play(const Options& options, const GameMaker& makeGame, Display& display, Sessions& sessions,
-         const std::string& script) {
+         const std::string& script, const std::string& data) {
   if (options.monkeyEvents > 0)
     return headless::Monkey([&] { return sessions.start(makeGame); }, options.seed)
         .run(options.monkeyEvents);
@@ -259,7 +276,13 @@ int play(const Options& options, const GameMaker& makeGame, Display& display, Se
   if (engine.services.exitRequested()) return 0;
   if (!display.window) return session->runner->run(script);
   sdl::SystemEvents events;
-  sdl::Window(engine, display.window, display.renderer, sessions.painter(), events).run();
+  sdl::Window window(engine, display.window, display.renderer, sessions.painter(), events);
+  window.openedAt(display.opened);
+  window.run();
+  std::string note;
+  if (!sdl::writePlacement(std::filesystem::path(data) / sdl::kPlacementFile, window.placement(),
+                           note))
+    std::fprintf(stderr, "note: the window's place is not remembered: %s\n", note.c_str());
   return 0;
 }
 
@@ -292,13 +315,15 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
       !readScript(options->script, script))
     return fatal("cannot read script " + options->script, false);
 
-  Display display(*options, info, headless);
+  const std::string data = options->dataDir.value_or(defaultDataDir(info));
+  const std::string assets = options->assetsDir.value_or(defaultAssetsDir());
+  Display display(*options, info, headless, data, assets);
   if (!display.problem.empty()) return fatal(display.problem, false);
   bench::mark("sdl-ready");
   int status = 0;
   try {
     Sessions sessions(*options, info, display);
-    status = play(*options, makeGame, display, sessions, script);
+    status = play(*options, makeGame, display, sessions, script, data);
   } catch (const AssetError& e) {
     status = fatal(e.what(), !headless);
   } catch (const std::exception& e) {

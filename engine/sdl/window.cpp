@@ -38,6 +38,33 @@ void Window::toOutput(float wx, float wy, float& px, float& py) const {
   py = wy * ph / std::max(1, wh);
 }
 
+void Window::trackFrame() {
+  if (SDL_GetWindowFlags(window_) &
+      (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED))
+    return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  // The smallest size is a hint some window managers and tools pass over: hold to it here.
+  if (w < kMinimumWidth || h < kMinimumHeight) {
+    SDL_SetWindowSize(window_, std::max(w, kMinimumWidth), std::max(h, kMinimumHeight));
+    return;
+  }
+  // The frame's corner, which is where a new window is put, not the drawing area's below its title.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) top = left = 0;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  windowed_.x -= left;
+  windowed_.y -= top;
+  windowed_.width = w;
+  windowed_.height = h;
+}
+
+Placement Window::placement() const {
+  Placement p = windowed_;
+  p.fullScreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return p;
+}
+
 void Window::updatePointer() {
   bool hand = false;
   if (pointerIn_) {
@@ -60,6 +87,7 @@ void Window::updatePointer() {
 void Window::run() {
   const auto settle = [this] { this->settle(); };
   resize();
+  trackFrame();
   while (!quit_ && !engine_.services.exitRequested()) {
     if (dirty_) {
       painter_.draw(*engine_.stage, viewport_);
@@ -180,6 +208,8 @@ void Window::handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED)
+        trackFrame();
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointerIn_ = false;
       dirty_ = true;
       break;

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/sdl/painter.h"
+#include "engine/sdl/placement.h"
 
 namespace engine::sdl {
 
@@ -48,6 +49,11 @@ class Window {
 
   // Where the screen sits on the window's output now.
   const Viewport& viewport() const { return viewport_; }
+  // Where the window stands now, to be remembered: its frame out of full screen (the last one it
+  // had, while full screen), and whether it is full screen. `windowed` is the frame it opened
+  // with, for a window that opens full screen.
+  Placement placement() const;
+  void openedAt(const Placement& windowed) { windowed_ = windowed; }
   // Whether the pointer shows the hand: a click where it stands would act.
   bool pointing() const { return hand_; }
 
@@ -62,6 +68,8 @@ class Window {
   void toOutput(float wx, float wy, float& px, float& py) const;
   // The hand where a click would act, the arrow everywhere else.
   void updatePointer();
+  // Notes the window's frame while it is not full screen.
+  void trackFrame();
 
   Engine& engine_;
   SDL_Window* window_;
@@ -77,6 +85,7 @@ class Window {
   float pointerX_ = 0, pointerY_ = 0;  // window coordinates
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* handCursor_ = nullptr;
+  Placement windowed_;
 };
 
 }  // namespace engine::sdl

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -704,4 +706,89 @@ TEST_F(PointerTest, EscapeIsTheBackKeyOnAndroid) {
   window->run();
   EXPECT_FALSE(asked);
   EXPECT_EQ(std::count(audio_.played.begin(), audio_.played.end(), shell::Sfx::kTouchChannel), 0);
+}
+
+// Where a window opens from what was remembered: whole when it fits on a display, its size alone
+// when only that fits, as new when nothing does; --screen keeps its own size; full screen stays.
+TEST(Placement, TheRememberedWindowComesBackWhenItFits) {
+  using engine::sdl::Placement;
+  const std::vector<SDL_Rect> displays = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+  constexpr int C = SDL_WINDOWPOS_CENTERED;
+  struct Case {
+    const char* what;
+    std::optional<Placement> remembered;
+    bool screenGiven;
+    int x, y, width, height;
+    bool fullScreen;
+  };
+  const Case cases[] = {
+      {"nothing remembered", std::nullopt, false, C, C, 960, 640, false},
+      {"on the first display", Placement{100, 80, 1200, 800, false}, false, 100, 80, 1200, 800,
+       false},
+      {"on the second display", Placement{2000, 50, 1000, 700, true}, false, 2000, 50, 1000, 700,
+       true},
+      {"off every display", Placement{4000, 50, 1000, 700, false}, false, C, C, 1000, 700, false},
+      {"across two displays", Placement{1500, 50, 1000, 700, false}, false, C, C, 1000, 700, false},
+      {"larger than any display", Placement{0, 0, 2500, 1200, false}, false, C, C, 960, 640, false},
+      {"--screen given", Placement{100, 80, 1200, 800, true}, true, 100, 80, 960, 640, true},
+  };
+  for (const auto& c : cases) {
+    const auto o = engine::sdl::choosePlacement(c.remembered, displays, 960, 640, c.screenGiven);
+    EXPECT_EQ(o.x, c.x) << c.what;
+    EXPECT_EQ(o.y, c.y) << c.what;
+    EXPECT_EQ(o.width, c.width) << c.what;
+    EXPECT_EQ(o.height, c.height) << c.what;
+    EXPECT_EQ(o.fullScreen, c.fullScreen) << c.what;
+  }
+}
+
+// The file of its own beside settings.json: written whole and read back; none when absent; a file
+// that cannot be read is ignored with a note naming it.
+TEST(Placement, TheFileIsReadBackAndABadOneIsNoted) {
+  const auto dir = std::filesystem::temp_directory_path() / "quillmarsh-placement";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto file = dir / engine::sdl::kPlacementFile;
+  std::string note;
+  EXPECT_FALSE(engine::sdl::readPlacement(file, note));
+  EXPECT_EQ(note, "");
+  const engine::sdl::Placement p{12, 34, 1000, 700, true};
+  ASSERT_TRUE(engine::sdl::writePlacement(file, p, note)) << note;
+  EXPECT_EQ(engine::sdl::readPlacement(file, note), p);
+  EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
+  for (const char* bad :
+       {"{\"x\": 1", "[]", "{\"x\":1,\"y\":2,\"width\":3,\"height\":4,\"fullScreen\":false}",
+        "{\"x\":1,\"y\":2,\"width\":900,\"height\":600}"}) {
+    std::ofstream(file) << bad;
+    note.clear();
+    EXPECT_FALSE(engine::sdl::readPlacement(file, note)) << bad;
+    EXPECT_NE(note.find(file.string()), std::string::npos) << bad;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The window follows its frame out of full screen and knows when it is full screen; it cannot be
+// made smaller than the content area.
+TEST_F(WindowTest, TheWindowKnowsWhereItStoodAndHowSmallItMayGo) {
+  launch(960, 640);
+  engine::sdl::dressWindow(sdlWindow(),
+                           std::filesystem::path(QUILLMARSH_TEST_ASSETS) / "playicon@2x.png");
+  int minW = 0, minH = 0;
+  SDL_GetWindowMinimumSize(sdlWindow(), &minW, &minH);
+  EXPECT_EQ(minW, 480);
+  EXPECT_EQ(minH, 320);
+  engine::sdl::Placement moved, full;
+  events.at(100, [&] {
+    SDL_SetWindowPosition(sdlWindow(), 40, 30);
+    SDL_SetWindowSize(sdlWindow(), 1000, 700);
+  });
+  events.at(200, [&] {
+    moved = window->placement();
+    SDL_SetWindowFullscreen(sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  });
+  events.at(300, [&] { full = window->placement(); });
+  window->run();
+  EXPECT_EQ(moved, (engine::sdl::Placement{40, 30, 1000, 700, false}));
+  EXPECT_EQ(full, (engine::sdl::Placement{40, 30, 1000, 700, true}))
+      << "full screen keeps the frame to come back to";
 }
