@@ -111,12 +111,21 @@ class Engine {
 
   // Frees what the last event discarded; backends call it after every event.
   void settle();
+  // The window was minimised or hidden (true), or came back (false); told to `hiddenChanged`.
+  void setHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    if (hiddenChanged) hiddenChanged(hidden);
+  }
+  std::function<void(bool hidden)> hiddenChanged;
+
   // Runs after every settle (the benchmarks draw a frame there, headless).
   std::function<void()> afterSettle;
 
  private:
   void decode(Picture& picture);
   bool swallowBackRelease_ = false;
+  bool hidden_ = false;
 };
 
 }  // namespace engine

@@ -211,6 +211,11 @@ void Window::handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED)
         trackFrame();
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointerIn_ = false;
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        engine_.setHidden(true);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        engine_.setHidden(false);
       dirty_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:

@@ -21,7 +21,10 @@ struct SilentAudio : engine::Audio {
   void setVolume(int, float) override {}
   void play(Sound, int channel, bool) override { played.push_back(channel); }
   void stop(int) override {}
+  void pause(int channel) override { held.push_back("pause " + std::to_string(channel)); }
+  void resume(int channel) override { held.push_back("resume " + std::to_string(channel)); }
   std::vector<int> played;
+  std::vector<std::string> held;  // pauses and resumes, in order
 };
 
 struct RecordingPlatform : engine::Platform {

@@ -264,6 +264,7 @@ class WindowTest : public ::testing::Test {
 
  protected:
   SDL_Window* sdlWindow() const { return window_; }
+  shell::App* app() const { return app_.get(); }
 };
 
 // The launch screen fitted into the window's output: uniform scale, centred, exact on its own size.
@@ -791,4 +792,29 @@ TEST_F(WindowTest, TheWindowKnowsWhereItStoodAndHowSmallItMayGo) {
   EXPECT_EQ(moved, (engine::sdl::Placement{40, 30, 1000, 700, false}));
   EXPECT_EQ(full, (engine::sdl::Placement{40, 30, 1000, 700, true}))
       << "full screen keeps the frame to come back to";
+}
+
+// The music waits while the window is minimised or hidden and goes on when it is back, only with
+// sound on; no trace line either way.
+TEST_F(WindowTest, TheMusicWaitsWhileTheWindowIsOutOfSight) {
+  launch(960, 640);
+  auto windowEvent = [this](SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = id;
+    e.window.windowID = SDL_GetWindowID(sdlWindow());
+    SDL_PushEvent(&e);
+  };
+  const std::string music = std::to_string(shell::Sfx::kMusicChannel);
+  events.at(100, [&] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); });
+  events.at(200, [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); });
+  events.at(300, [&] { windowEvent(SDL_WINDOWEVENT_HIDDEN); });
+  events.at(400, [&] {
+    // Sound switched off meanwhile (the icon cannot be reached, but the setting can change).
+    app()->settings.record.soundOn = false;
+    windowEvent(SDL_WINDOWEVENT_SHOWN);
+  });
+  window->run();
+  EXPECT_EQ(audio_.held, (std::vector<std::string>{"pause " + music, "resume " + music,
+                                                   "pause " + music}));
 }
