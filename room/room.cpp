@@ -1,6 +1,7 @@
 #include "room/room.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace room {
@@ -471,6 +472,16 @@ void askForMainMenu(shell::App& app) {
                           }});
 }
 
+// No browser took the page: say where it is, so the player can open it by hand.
+void walkthroughNotOpened(shell::App& app, const std::string& address) {
+  const std::string page = address.starts_with("file://") ? address.substr(7) : address;
+  std::fprintf(stderr, "note: no browser could open the walkthrough; it is at %s\n", page.c_str());
+  app.engine.alerts.show({"Walkthrough",
+                          "No browser could open the walkthrough. You can open it by hand: " + page,
+                          {"OK"},
+                          {}});
+}
+
 void Room::askForWalkthrough() {
   shell::App& a = app;
   const std::string address = a.walkthroughAddress(level);
@@ -478,7 +489,9 @@ void Room::askForWalkthrough() {
                         "Do you want to see the walkthrough for this level?",
                         {"No, Thanks", "Yes, sure"},
                         [&a, address](int button) {
-                          if (button == 2) a.engine.services.openUrl(address);
+                          if (button == 2)
+                            a.engine.services.openUrl(
+                                address, [&a, address] { walkthroughNotOpened(a, address); });
                         }});
 }
 

@@ -34,6 +34,8 @@ PicturePtr getView(shell::App& app, const std::string& file, bool visible = fals
 // The home key's question; "Yes" shows the main menu 500 ms later. The screen stays live
 // under the alert and during the wait.
 void askForMainMenu(shell::App& app);
+// The walkthrough page could not be opened: its path in an alert and on standard error.
+void walkthroughNotOpened(shell::App& app, const std::string& address);
 
 // A level's own pictures, in its folder "assets/levelN/".
 struct LevelFolder {

@@ -18,6 +18,7 @@
 #include "engine/headless/runner.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer.h"
+#include "engine/sdl/opener.h"
 #include "engine/sdl/painter.h"
 #include "engine/sdl/placement.h"
 #include "engine/sdl/window.h"
@@ -32,11 +33,22 @@ class DesktopPlatform : public Platform {
   void openAddress(const std::string& address) override {
     if (real_) SDL_OpenURL(address.c_str());
   }
+  // A walkthrough page: the opener's own answer says whether a browser took it.
+  void openPage(const std::string& address, std::function<void()> failed) override {
+    if (real_) pages_.open(address, std::move(failed));
+  }
+  bool runPending() override { return pages_.runFailed(); }
   // The window stops on the engine's own exit request.
   void exitApp() override {}
 
  private:
   bool real_;
+  // A page that failed wakes the window's loop, which then runs what it says.
+  sdl::PageOpener pages_{[] {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+  }};
 };
 
 std::string systemPlatformName() {

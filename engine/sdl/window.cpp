@@ -103,6 +103,7 @@ void Window::run() {
       // window slept runs first, and what the event starts counts from now, not from the sleep.
       engine_.clock.advanceTo(events_.now(), settle);
       handle(e);
+      engine_.services.runPending();
       settle();
       got = events_.poll(e);
     }

@@ -29,6 +29,19 @@ struct SilentAudio : engine::Audio {
 
 struct RecordingPlatform : engine::Platform {
   void openAddress(const std::string& a) override { opened.push_back(a); }
+  // As a desktop with no browser when `noBrowser`: every page fails, told at the next runPending.
+  void openPage(const std::string& a, std::function<void()> failed) override {
+    opened.push_back(a);
+    if (noBrowser) failed_.push_back(std::move(failed));
+  }
+  bool runPending() override {
+    auto ready = std::move(failed_);
+    failed_.clear();
+    for (auto& f : ready) f();
+    return !ready.empty();
+  }
+  bool noBrowser = false;
+  std::vector<std::function<void()>> failed_;
   void exitApp() override {}
   std::vector<std::string> opened;
 };

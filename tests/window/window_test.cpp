@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 
 #include "../unit/game_fixture.h"
 #include "engine/sdl/fonts.h"
+#include "engine/sdl/opener.h"
 #include "engine/sdl/painter.h"
 #include "room/utility.h"
 #include "shell/app.h"
@@ -265,6 +267,7 @@ class WindowTest : public ::testing::Test {
  protected:
   SDL_Window* sdlWindow() const { return window_; }
   shell::App* app() const { return app_.get(); }
+  testing_game::RecordingPlatform& platform() { return platform_; }
 };
 
 // The launch screen fitted into the window's output: uniform scale, centred, exact on its own size.
@@ -815,6 +818,66 @@ TEST_F(WindowTest, TheMusicWaitsWhileTheWindowIsOutOfSight) {
     windowEvent(SDL_WINDOWEVENT_SHOWN);
   });
   window->run();
-  EXPECT_EQ(audio_.held, (std::vector<std::string>{"pause " + music, "resume " + music,
-                                                   "pause " + music}));
+  EXPECT_EQ(audio_.held,
+            (std::vector<std::string>{"pause " + music, "resume " + music, "pause " + music}));
+}
+
+// The help icon with no browser to open the walkthrough: an alert says where the page is.
+TEST_F(WindowTest, AWalkthroughNoBrowserOpensIsShownByItsPath) {
+  launch(960, 640);
+  platform().noBrowser = true;
+  engine_->scenes->gotoScene("level1");
+  engine_->settle();
+  auto clickAtContent = [this](float cx, float cy) {
+    int x, y;
+    windowPoint(cx, cy, x, y);
+    click(x, y);
+  };
+  events.at(100, [&] { clickAtContent(455, 5); });
+  events.at(500, [&] { clickAtContent(455, 226); });
+  events.at(600, [&] {
+    float x = 0, y = 0;
+    ASSERT_TRUE(alertButton("Yes, sure", x, y));
+    clickAtContent(x, y);
+  });
+  std::string title, message;
+  std::vector<std::string> buttons;
+  events.at(700, [&] {
+    if (const auto* a = engine_->alerts.current()) {
+      title = a->title;
+      message = a->message;
+      buttons = a->buttons;
+    }
+  });
+  window->run();
+  ASSERT_EQ(platform().opened.size(), 1u);
+  const std::string page = platform().opened[0].substr(std::string("file://").size());
+  EXPECT_TRUE(std::filesystem::exists(page)) << page;
+  EXPECT_EQ(title, "Walkthrough");
+  EXPECT_EQ(message, "No browser could open the walkthrough. You can open it by hand: " + page);
+  EXPECT_EQ(buttons, std::vector<std::string>{"OK"});
+}
+
+// The opener's own exit status is what tells: a stand-in xdg-open that finds no browser fails,
+// one that opens succeeds, and the failure comes back only through runFailed.
+TEST(PageOpener, TheOpenersExitStatusSaysWhetherAPageWasOpened) {
+  const auto dir = std::filesystem::temp_directory_path() / "quillmarsh-opener";
+  std::filesystem::create_directories(dir);
+  for (const auto& [name, status] : {std::pair{"no-browser", 3}, std::pair{"browser", 0}}) {
+    const auto opener = dir / name;
+    std::ofstream(opener) << "#!/bin/sh\nexit " << status << "\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    EXPECT_EQ(engine::sdl::runOpener(opener.string(), "file:///nowhere.html"), status) << name;
+    std::atomic<bool> woken = false;
+    engine::sdl::PageOpener pages([&woken] { woken = true; }, opener.string());
+    bool failed = false;
+    pages.open("file:///nowhere.html", [&failed] { failed = true; });
+    for (int i = 0; i < 200 && status != 0 && !woken; ++i) SDL_Delay(10);
+    if (status == 0) SDL_Delay(100);
+    EXPECT_FALSE(failed) << "told before runFailed";
+    EXPECT_EQ(pages.runFailed(), status != 0) << name;
+    EXPECT_EQ(failed, status != 0) << name;
+  }
+  EXPECT_EQ(engine::sdl::runOpener((dir / "missing").string(), "x"), -1);
+  std::filesystem::remove_all(dir);
 }
