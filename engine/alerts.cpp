@@ -67,6 +67,7 @@ void Alerts::open(Asked asked) {
 }
 
 void Alerts::close(int answer) {
+  if (closedByPlayer) closedByPlayer(answer > 0 ? current_->request.buttons[answer - 1] : "");
   auto done = std::move(current_->request);
   takeDown();
   if (done.answer) done.answer(answer);

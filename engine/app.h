@@ -20,6 +20,7 @@ struct Options {
   bool screenGiven = false;  // --screen was given: it wins over the window's remembered size
   std::optional<std::string> platform;  // the platform name the game's rules see
   std::string shotsDir = ".";
+  std::optional<std::string> record;  // a window: write the session as a script to this file
   std::optional<std::string> assetsDir;
   bool trace = false;  // a window prints the trace too
   bool showHotspots = false;

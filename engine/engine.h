@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/input.h"
+#include "engine/recorder.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/store.h"
@@ -76,6 +77,10 @@ class Engine {
 
   void installScenes(SceneRegistry registry);
 
+  // Writes what the player does as a script, while set (a window with --record).
+  void record(Recorder* recorder);
+  Recorder* recorder() const { return recorder_; }
+
   // A picture of `file` drawn at width x height content units, decoded now; throws AssetError
   // naming the file when it is missing or cannot be decoded.
   // T may be a kind of picture of the game's own (a keypad key, say).
@@ -124,8 +129,10 @@ class Engine {
 
  private:
   void decode(Picture& picture);
+  void handleKey(const KeyEvent& event);
   bool swallowBackRelease_ = false;
   bool hidden_ = false;
+  Recorder* recorder_ = nullptr;
 };
 
 }  // namespace engine

@@ -26,13 +26,15 @@ bool number(const std::string& s, float& out) {
   return true;
 }
 
-std::string number(float v) {
+std::string number(float v) { return scriptNumber(v); }
+
+}  // namespace
+
+std::string scriptNumber(float v) {
   std::ostringstream s;
   s << std::round(v * 10) / 10;
   return s.str();
 }
-
-}  // namespace
 
 Line parseLine(const std::string& raw, int number_) {
   Line line{number_, std::nullopt, ""};

@@ -26,6 +26,8 @@ struct Line {
 // Parses one line; a line that is blank or starts with '#' has no command and no error.
 Line parseLine(const std::string& text, int number);
 std::vector<Line> parseScript(const std::string& text);
+// A coordinate as a script writes it, to a tenth of a unit.
+std::string scriptNumber(float v);
 // The line that carries out `command`, points to a tenth of a unit.
 std::string scriptLine(const Command& command);
 

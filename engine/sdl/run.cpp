@@ -16,6 +16,7 @@
 #include "engine/headless/monkey.h"
 #include "engine/headless/quiet_audio.h"
 #include "engine/headless/runner.h"
+#include "engine/recorder.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer.h"
 #include "engine/sdl/opener.h"
@@ -279,6 +280,12 @@ class Sessions {
 // The mode the options ask for: check the assets, the monkey, a script, or the window.
 int play(const Options& options, const GameMaker& makeGame, Display& display, Sessions& sessions,
          const std::string& script, const std::string& data) {
+  // The settings the recorded session starts from, before start-up may write them.
+  std::optional<std::string> before;
+  if (options.record) {
+    std::string text;
+    if (readScript((std::filesystem::path(data) / "settings.json").string(), text)) before = text;
+  }
   if (options.monkeyEvents > 0)
     return headless::Monkey([&] { return sessions.start(makeGame); }, options.seed)
         .run(options.monkeyEvents);
@@ -287,10 +294,28 @@ int play(const Options& options, const GameMaker& makeGame, Display& display, Se
   if (options.checkAssets) return checkAssets(engine, makeGame);
   if (engine.services.exitRequested()) return 0;
   if (!display.window) return session->runner->run(script);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> recording(nullptr, std::fclose);
+  std::unique_ptr<Recorder> recorder;
+  if (options.record) {
+    recording.reset(std::fopen(options.record->c_str(), "w"));
+    if (!recording || !writeSetup(*options.record + ".setup", before, engine.screen.pixelWidth,
+                                  engine.screen.pixelHeight, engine.services.platformName()))
+      return fatal("cannot write the recording " + *options.record, true);
+    recorder = std::make_unique<Recorder>(recording.get(), engine.clock);
+    recorder->comment("recorded in a window: --screen " + std::to_string(engine.screen.pixelWidth) +
+                      "x" + std::to_string(engine.screen.pixelHeight));
+    recorder->comment("--platform " + engine.services.platformName());
+    recorder->comment("the settings it started from: " + *options.record + ".setup");
+    engine.record(recorder.get());
+  }
   sdl::SystemEvents events;
   sdl::Window window(engine, display.window, display.renderer, sessions.painter(), events);
   window.openedAt(display.opened);
   window.run();
+  if (recorder) {
+    recorder->finish();
+    engine.record(nullptr);
+  }
   std::string note;
   if (!sdl::writePlacement(std::filesystem::path(data) / sdl::kPlacementFile, window.placement(),
                            note))

@@ -132,11 +132,30 @@ void Window::touch(Phase phase, float wx, float wy) {
   } else if (!engine_.input.touchDown()) {
     return;
   }
+  Recorder* rec = engine_.recorder();
+  if (phase != Phase::Ended) {
+    if (rec && phase == Phase::Began) rec->press(x, y);
+    engine_.input.touch(phase, x, y);
+    return;
+  }
+  const bool isTap = std::abs(x - downX_) <= kTapSlop && std::abs(y - downY_) <= kTapSlop &&
+                     events_.now() - downAt_ <= kTapMillis;
+  if (rec) rec->begin();
   engine_.input.touch(phase, x, y);
-  if (phase == Phase::Ended && std::abs(x - downX_) <= kTapSlop &&
-      std::abs(y - downY_) <= kTapSlop && events_.now() - downAt_ <= kTapMillis) {
+  // An alert answered by a click is written as its answer, unless the click's tap then reaches
+  // something beneath (which the answer alone would not do).
+  bool tapReaches = false;
+  if (isTap) {
     engine_.settle();
+    tapReaches =
+        !tapTargets(engine_.input.modal() ? engine_.alertLayer : engine_.stage, x, y).empty();
     engine_.input.tap(x, y);
+  }
+  if (rec) {
+    if (isTap)
+      rec->releaseAsTap(x, y, !tapReaches);
+    else
+      rec->release(x, y);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/alerts.h"
+#include "engine/app.h"
 #include "engine/headless/script.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -289,4 +290,32 @@ TEST(Script, LinesAndTheirErrors) {
   const auto lines = headless::parseScript("dump\n\n# x\nwait 5\n");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[3].number, 4);
+}
+
+// --record is for a window, where a player plays; --screen marks that the size was asked for.
+TEST(Options, RecordNeedsAWindowAndScreenIsMarkedAsGiven) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    bool screenGiven;
+  };
+  const Case cases[] = {
+      {{"--record", "bug.txt"}, true, false},
+      {{"--record", "bug.txt", "--screen", "1280x800"}, true, true},
+      {{"--record"}, false, false},
+      {{"--headless", "--script", "a.txt", "--record", "bug.txt"}, false, false},
+      {{"--check-assets", "--record", "bug.txt"}, false, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<char*> argv = {const_cast<char*>("quillmarsh")};
+    for (const auto& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+    std::string error;
+    const auto o = engine::parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+    EXPECT_EQ(o.has_value(), c.ok) << c.args.size() << " " << error;
+    if (o) {
+      EXPECT_EQ(o->screenGiven, c.screenGiven);
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
+  }
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -880,4 +881,116 @@ TEST(PageOpener, TheOpenersExitStatusSaysWhetherAPageWasOpened) {
   }
   EXPECT_EQ(engine::sdl::runOpener((dir / "missing").string(), "x"), -1);
   std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+std::string readAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+// Level 1 played whole in a window with the recorder on (clicks, a drag-free tap on an alert's
+// button, the keypad typed, the letter lock turned with the wheel and a right click), then the
+// recording replayed headless from its setup: the same trace, scene for scene, and the same
+// settings.json.
+TEST_F(WindowTest, ARecordingOfLevelOnePlaysBackTheSameHeadless) {
+  const auto work = std::filesystem::temp_directory_path() / "quillmarsh-recording";
+  std::filesystem::remove_all(work);
+  std::filesystem::create_directories(work / "replay");
+  const auto script = work / "level1.txt", liveTrace = work / "live.trace";
+  std::FILE* trace = std::fopen(liveTrace.c_str(), "w");
+  ASSERT_TRUE(trace);
+  launch(960, 640, "Linux", trace);
+  std::FILE* out = std::fopen(script.c_str(), "w");
+  ASSERT_TRUE(out);
+  engine::Recorder recorder(out, engine_->clock);
+  engine_->record(&recorder);
+  ASSERT_TRUE(engine::writeSetup(script.string() + ".setup", std::nullopt, 960, 640, "Linux"));
+
+  // The player's moves: content points, the keys by SDL's codes.
+  const char* moves =
+      "click 240 150\nclick 180 125\nwait 600\n"
+      "click 28 28\nanswer No, Thanks\n"
+      "click 450 200\nclick 275 200\nclick 28 262\n"
+      "click 350 90\nclick 250 200\nclick 240 200\nclick 28 262\n"
+      "click 160 220\nclick 200 120\nclick 200 100\nclick 200 200\nclick 200 200\n"
+      "click 230 200\nclick 28 262\n"
+      "click 300 200\nclick 75 100\nclick 28 262\n"
+      "click 60 200\nclick 160 70\nwheel 240 70 -3\nrightclick 320 70\nwheel 320 70 -2\n"
+      "click 160 150\nclick 160 150\nclick 160 150\nclick 160 150\n"
+      "wheel 240 150 3\nclick 320 150\nclick 240 220\n"
+      "wheel 200 70 -6\nwheel 250 70 -8\nwheel 150 130 3\nwheel 200 130 8\n"
+      "wheel 250 130 9\nwheel 300 130 14\nwheel 350 130 1\nclick 225 220\n"
+      "click 28 262\nclick 300 200\nclick 370 100\nwait 300\n"
+      "key 57\nkey 1073741921\nkey 13\n"
+      "click 250 200\nwait 800\n";
+  std::istringstream lines(moves);
+  Millis t = 100;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream in(line);
+    std::string verb;
+    float x = 0, y = 0;
+    in >> verb;
+    if (verb == "wait") {
+      Millis ms;
+      in >> ms;
+      t += ms;
+      continue;
+    }
+    if (verb == "key") {
+      long long code;
+      in >> code;
+      events.at(t, [code] { pressKey(static_cast<SDL_Keycode>(code)); });
+    } else if (verb == "answer") {
+      std::string label;
+      std::getline(in >> std::ws, label);
+      events.at(t, [this, label] {
+        float bx = 0, by = 0;
+        ASSERT_TRUE(alertButton(label, bx, by)) << label;
+        int wx, wy;
+        windowPoint(bx, by, wx, wy);
+        click(wx, wy);
+      });
+    } else {
+      int steps = 0;
+      in >> x >> y >> steps;
+      events.at(t, [this, verb, x, y, steps] {
+        int wx, wy;
+        windowPoint(x, y, wx, wy);
+        if (verb == "click") click(wx, wy);
+        if (verb == "rightclick") rightClick(wx, wy);
+        if (verb == "wheel") turnWheel(wx, wy, steps);
+      });
+    }
+    t += 90;
+  }
+  events.at(t, [] {});  // the last wait plays out before the window closes
+  window->run();
+  recorder.finish();
+  engine_->record(nullptr);
+  std::fclose(out);
+  std::fflush(trace);
+  const std::string live = readAll(liveTrace);
+  const std::string liveSettings = readAll(engine_->store.folder() / "settings.json");
+  ASSERT_NE(live.find("scene level2"), std::string::npos) << live;
+
+  const std::string recorded = readAll(script);
+  for (const char* line :
+       {"answer No, Thanks", "wheel 240 70 -3", "wheel 320 70 -1", "tap 212 221", "tap 287 275"})
+    EXPECT_NE(recorded.find(std::string("\n") + line + "\n"), std::string::npos) << line;
+  const auto replay = work / "replay.trace";
+  const std::string command =
+      "bash -c 'data=\"" + (work / "replay").string() + "\"; args=(); source \"" + script.string() +
+      ".setup\"; \"" + QUILLMARSH_BINARY + "\" --headless --script \"" + script.string() +
+      "\" --data-dir \"$data\" \"${args[@]}\" >\"" + replay.string() + "\"'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << recorded;
+  EXPECT_EQ(readAll(replay), live) << recorded;
+  EXPECT_EQ(readAll(work / "replay" / "settings.json"), liveSettings);
+  std::fclose(trace);
+  std::filesystem::remove_all(work);
 }
