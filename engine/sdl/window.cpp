@@ -227,6 +227,8 @@ void Window::handle(const SDL_Event& e) {
       quit_ = true;
       break;
     case SDL_WINDOWEVENT:
+      // Only this window's own: another one's (a message box, say) says nothing of this one.
+      if (e.window.windowID != SDL_GetWindowID(window_)) break;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED)
         trackFrame();

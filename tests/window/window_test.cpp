@@ -62,15 +62,17 @@ class ScriptedEvents : public engine::sdl::EventSource {
   std::multimap<Millis, std::function<void()>> script_;
 };
 
-void push(Uint32 type, int x, int y) {
+// A mouse event at a window point: motion with `button` held (none: 0), or that button's press or
+// release.
+void push(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};
   e.type = type;
   if (type == SDL_MOUSEMOTION) {
     e.motion.x = x;
     e.motion.y = y;
-    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.state = button ? SDL_BUTTON(button) : 0;
   } else {
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = button;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     e.button.x = x;
@@ -80,13 +82,7 @@ void push(Uint32 type, int x, int y) {
 }
 
 // The pointer moved to a window point, no button held.
-void hover(int x, int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = x;
-  e.motion.y = y;
-  SDL_PushEvent(&e);
-}
+void hover(int x, int y) { push(SDL_MOUSEMOTION, x, y, 0); }
 
 // A key pressed and released, with the modifiers held.
 void pressKey(SDL_Keycode code, Uint16 mods = KMOD_NONE) {
@@ -113,16 +109,8 @@ void turnWheel(int x, int y, int steps) {
 }
 
 void rightClick(int x, int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.button = SDL_BUTTON_RIGHT;
-  e.button.state = SDL_PRESSED;
-  e.button.x = x;
-  e.button.y = y;
-  SDL_PushEvent(&e);
-  e.type = SDL_MOUSEBUTTONUP;
-  e.button.state = SDL_RELEASED;
-  SDL_PushEvent(&e);
+  push(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_RIGHT);
+  push(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_RIGHT);
 }
 
 // A left click at a window point: the press and the release come together.
@@ -928,9 +916,10 @@ TEST_F(WindowTest, ARecordingOfLevelOnePlaysBackTheSameHeadless) {
       "wheel 250 130 9\nwheel 300 130 14\nwheel 350 130 1\nclick 225 220\n"
       "click 28 262\nclick 300 200\nclick 370 100\nwait 300\n"
       "key 57\nkey 1073741921\nkey 13\n"
-      "click 250 200\nwait 800\n";
+      "click 250 200\nnohand 28 28\nnohand 212 221\nwait 800\n";
   std::istringstream lines(moves);
   Millis t = 100;
+  std::vector<std::string> hands;  // where a hand showed that must not
   for (std::string line; std::getline(lines, line);) {
     std::istringstream in(line);
     std::string verb;
@@ -965,7 +954,13 @@ TEST_F(WindowTest, ARecordingOfLevelOnePlaysBackTheSameHeadless) {
         if (verb == "click") click(wx, wy);
         if (verb == "rightclick") rightClick(wx, wy);
         if (verb == "wheel") turnWheel(wx, wy, steps);
+        if (verb == "nohand") hover(wx, wy);
       });
+      // On its way out the room shows the arrow everywhere, even on the home key and keypad keys.
+      if (verb == "nohand")
+        events.at(t + 1, [this, x, y, &hands] {
+          if (window->pointing()) hands.push_back(std::to_string(x) + "," + std::to_string(y));
+        });
     }
     t += 90;
   }
@@ -978,6 +973,7 @@ TEST_F(WindowTest, ARecordingOfLevelOnePlaysBackTheSameHeadless) {
   const std::string live = readAll(liveTrace);
   const std::string liveSettings = readAll(engine_->store.folder() / "settings.json");
   ASSERT_NE(live.find("scene level2"), std::string::npos) << live;
+  EXPECT_EQ(hands, std::vector<std::string>{});
 
   const std::string recorded = readAll(script);
   for (const char* line :
