@@ -319,3 +319,22 @@ TEST(Options, RecordNeedsAWindowAndScreenIsMarkedAsGiven) {
     }
   }
 }
+
+// A path longer than a line is broken after its slashes, so the whole of it lies within the
+// panel; the pieces read back as the path.
+TEST_F(AlertsTest, ALongPathInAMessageIsBrokenWithinThePanel) {
+  const std::string path =
+      "/home/player/.local/share/quillmarsh/build/assets/walkthrough/level1.html";
+  alerts.show({"Walkthrough", "You can open it by hand: " + path, {"OK"}, {}});
+  std::string joined;
+  bool inPath = false;
+  for (const auto& o : layer->children()) {
+    auto* t = dynamic_cast<Text*>(o.get());
+    if (!t || t->size != 14 || t->text == "OK") continue;
+    EXPECT_LE(t->extent().width, 300 - 36) << t->text;
+    if (t->text.find('/') != std::string::npos) inPath = true;
+    if (inPath)
+      joined += t->text.substr(t->text.find('/') == 0 || !joined.empty() ? 0 : t->text.find('/'));
+  }
+  EXPECT_EQ(joined, path);
+}
