@@ -41,6 +41,7 @@ class Alerts {
 
   // From now on each alert belongs to the scene acting when it is asked for, and goes with it.
   void followScenes(SceneManager& scenes);
+  bool followsScenes() const { return scenes_ != nullptr; }
   // Closes every alert of `scene`, open or waiting, without running its answer.
   void closeFor(const std::string& scene);
   // Told when the player closes the open alert: the button's label, or "" without a button.

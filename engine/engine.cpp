@@ -50,7 +50,7 @@ Engine::Engine(Screen screen, std::filesystem::path assetRoot, std::filesystem::
                std::string platformName, Platform& platform, Audio& audio, std::FILE* traceOut)
     : screen(screen),
       trace(traceOut),
-      assets(std::move(assetRoot), screen.dense()),
+      assets(std::move(assetRoot), screen.dense(), screen.veryDense()),
       store(std::move(dataFolder)),
       services(platform, trace, std::move(platformName)),
       audio(audio) {
@@ -60,6 +60,8 @@ Engine::Engine(Screen screen, std::filesystem::path assetRoot, std::filesystem::
 }
 
 void Engine::installScenes(SceneRegistry registry) {
+  // Alerts that followed the scenes follow the new ones: the old manager goes now.
+  const bool followed = alerts.followsScenes();
   // A scene off screen gives its textures back; shown again, it has them made anew first.
   auto eachPicture = [](Scene& s, const std::function<void(Picture&)>& fn) {
     forEachObject(s.view(), [&fn](DisplayObject& o) {
@@ -75,6 +77,7 @@ void Engine::installScenes(SceneRegistry registry) {
         preparePictures();
       },
       [eachPicture](Scene& s) { eachPicture(s, [](Picture& p) { p.texture.reset(); }); });
+  if (followed) alerts.followScenes(*scenes);
 }
 
 void Engine::record(Recorder* recorder) {
