@@ -34,6 +34,8 @@ struct Screen {
   float offsetY() const;
   // Pictures use their "@2x" files from 1.3 device pixels per content unit.
   bool dense() const { return scale() >= 1.3f; }
+  // From 2.5 the "@2x" pictures would be enlarged and blur: their "@3x" files are taken instead.
+  bool veryDense() const { return scale() >= 2.5f; }
 };
 
 // How a screen is shown on an output of another size (a resized or full-screen window): the

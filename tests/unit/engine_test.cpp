@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -337,4 +339,36 @@ TEST_F(AlertsTest, ALongPathInAMessageIsBrokenWithinThePanel) {
       joined += t->text.substr(t->text.find('/') == 0 || !joined.empty() ? 0 : t->text.find('/'));
   }
   EXPECT_EQ(joined, path);
+}
+
+// The sharpest baked file the screen needs: "@3x" from 2.5 device pixels per content unit, "@2x"
+// from 1.3, each only where it exists; the game still knows the picture by its plain name.
+TEST(AssetsTest, TheSharpestBakedPictureTheScreenNeeds) {
+  const auto dir = std::filesystem::temp_directory_path() / "quillmarsh-assets-test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "level2");
+  for (const char* f :
+       {"level2/note.png", "level2/note@2x.png", "level2/note@3x.png", "icon.png", "icon@2x.png"})
+    std::ofstream(dir / f) << "x";
+  struct Case {
+    int w, h;
+    const char* file;
+    const char* read;
+  };
+  const Case cases[] = {
+      {480, 320, "assets/level2/note.png", "level2/note.png"},
+      {960, 640, "assets/level2/note.png", "level2/note@2x.png"},
+      {1136, 768, "assets/level2/note.png", "level2/note@2x.png"},  // 2.37
+      {1280, 800, "assets/level2/note.png", "level2/note@3x.png"},  // 2.5
+      {1920, 1080, "assets/level2/note.png", "level2/note@3x.png"},
+      {1920, 1080, "assets/icon.png", "icon@2x.png"},  // no @3x baked: the @2x one
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    s.pixelWidth = c.w;
+    s.pixelHeight = c.h;
+    Assets assets(dir, s.dense(), s.veryDense());
+    EXPECT_EQ(assets.picturePath(c.file), (dir / c.read).string()) << c.w << "x" << c.h;
+  }
+  std::filesystem::remove_all(dir);
 }
