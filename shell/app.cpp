@@ -42,6 +42,7 @@ void App::start() {
 
   settings.loadOrCreate();
   sfx.load();
+  engine.hiddenChanged = [this](bool hidden) { sfx.windowHidden(hidden); };
 
   if (engine.services.platformName() == "Android")
     backKeyHandler_ =
