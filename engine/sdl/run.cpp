@@ -175,9 +175,11 @@ class Display {
 };
 
 // A headless run never plays a sound: it only checks the files, and has nothing to wait for at
-// exit. Checking the assets decodes every sound whole, as a window would.
+// exit. Checking the assets decodes every sound whole, as a window would, and so do the
+// benchmarks, whose memory is a window's.
 std::unique_ptr<Audio> quietOrMixer(const Options& options, bool headless) {
-  if (options.headless && !options.checkAssets) return std::make_unique<headless::QuietAudio>();
+  if (options.headless && !options.checkAssets && !options.bench)
+    return std::make_unique<headless::QuietAudio>();
   return std::make_unique<sdl::Mixer>(headless);
 }
 
@@ -195,6 +197,8 @@ class Sessions {
         assets_(options.assetsDir.value_or(defaultAssetsDir())),
         data_(options.dataDir.value_or(defaultDataDir(info))) {
     painter_.showHotspots = options.showHotspots;
+    // Headless, only the shots are drawn (and, for the benchmarks, every frame a window draws).
+    painter_.texturesWhenDrawn = headless_ && !options.bench;
     bench::mark("audio-ready");
     if (!std::filesystem::is_directory(assets_))
       throw AssetError("no assets folder at " + assets_ +
@@ -222,6 +226,8 @@ class Sessions {
     engine.finishPictures = [this](const std::function<void(const std::string&)>& fail) {
       painter_.finishLoading(fail);
     };
+    engine.prefetchPicture = [this](const std::string& source) { painter_.prefetch(source); };
+    engine.dropPrefetched = [this] { painter_.dropPrefetched(); };
     if (options_.checkAssets) return session;
     // Headless, the benchmarks draw every frame a window would draw.
     if (headless_ && options_.bench)

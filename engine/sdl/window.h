@@ -37,8 +37,10 @@ class Window {
   // Shows `engine.screen` letterboxed in `window`: the game keeps the screen it was launched
   // with whatever the window's size, so resizing and full screen never move what it laid out.
   Window(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, Painter& painter,
-         EventSource& events)
-      : engine_(engine), window_(window), renderer_(renderer), painter_(painter), events_(events) {}
+         EventSource& events);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
 
   // Until the window is closed or the game asks to exit.
   void run();
@@ -62,6 +64,8 @@ class Window {
   float downX_ = 0, downY_ = 0;
   Millis downAt_ = 0;
   SDL_FingerID finger_ = -1;
+  // The event a worker sends when a picture decoded ahead can have its texture made.
+  Uint32 prefetched_;
 };
 
 }  // namespace engine::sdl

@@ -127,6 +127,8 @@ class WindowTest : public ::testing::Test {
     engine_->finishPictures = [this](const std::function<void(const std::string&)>& fail) {
       painter_->finishLoading(fail);
     };
+    engine_->prefetchPicture = [this](const std::string& source) { painter_->prefetch(source); };
+    engine_->dropPrefetched = [this] { painter_->dropPrefetched(); };
     engine::setTextMeasure([this](const std::string& t, engine::Font f, float size) {
       return fonts_.measure(t, f, size, engine_->screen.scale());
     });
