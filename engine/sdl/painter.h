@@ -37,6 +37,11 @@ class Painter {
   // Starts decoding a picture file that a scene about to come will show, before the scene
   // exists; its texture is made by makePrefetched, and a picture of that file takes it.
   void prefetch(const std::string& source);
+  // A file whose decode began elsewhere before the painter existed, taken as prefetched.
+  void prefetched(const std::string& source,
+                  std::shared_future<std::shared_ptr<SDL_Surface>> surface) {
+    prefetched_[source].surface = std::move(surface);
+  }
   // Makes the textures of the prefetched files decoded so far, on the drawing thread.
   void makePrefetched();
   // Lets go of every prefetched file that no picture took.

@@ -185,9 +185,34 @@ std::unique_ptr<Audio> quietOrMixer(const Options& options, bool headless) {
 
 // What every session of the game shares: fonts, painter, audio, platform and folders. A session
 // is a fresh engine with the game on it, started; the monkey makes one after each exit.
+// The first screen's pictures, decoded on threads of their own while SDL opens the window: the
+// screen the window will have decides their variant. A guess the window belies is let go.
+class EarlyPictures {
+ public:
+  EarlyPictures(const Options& options, const GameInfo& info) : decoder_(2) {
+    if (options.checkAssets || options.monkeyEvents > 0) return;
+    Screen screen;
+    screen.pixelWidth = options.screenWidth;
+    screen.pixelHeight = options.screenHeight;
+    const Assets assets(options.assetsDir.value_or(defaultAssetsDir()), screen.dense());
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    for (const auto& file : info.firstPictures)
+      if (std::string path = assets.findPicture(file); !path.empty())
+        decodes_.emplace_back(path, decoder_.decode(path));
+  }
+  void handTo(sdl::Painter& painter) {
+    for (auto& [path, surface] : decodes_) painter.prefetched(path, std::move(surface));
+    decodes_.clear();
+  }
+
+ private:
+  sdl::Decoder decoder_;
+  std::vector<std::pair<std::string, std::shared_future<std::shared_ptr<SDL_Surface>>>> decodes_;
+};
+
 class Sessions {
  public:
-  Sessions(const Options& options, const GameInfo& info, Display& display)
+  Sessions(const Options& options, const GameInfo& info, Display& display, EarlyPictures& early)
       : options_(options),
         display_(display),
         headless_(!display.window),
@@ -197,6 +222,7 @@ class Sessions {
         assets_(options.assetsDir.value_or(defaultAssetsDir())),
         data_(options.dataDir.value_or(defaultDataDir(info))) {
     painter_.showHotspots = options.showHotspots;
+    early.handTo(painter_);
     // Headless, only the shots are drawn (and, for the benchmarks, every frame a window draws).
     painter_.texturesWhenDrawn = headless_ && !options.bench;
     bench::mark("audio-ready");
@@ -298,12 +324,13 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
       !readScript(options->script, script))
     return fatal("cannot read script " + options->script, false);
 
+  EarlyPictures early(*options, info);
   Display display(*options, info, headless);
   if (!display.problem.empty()) return fatal(display.problem, false);
   bench::mark("sdl-ready");
   int status = 0;
   try {
-    Sessions sessions(*options, info, display);
+    Sessions sessions(*options, info, display, early);
     status = play(*options, makeGame, display, sessions, script);
   } catch (const AssetError& e) {
     status = fatal(e.what(), !headless);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/bench.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -46,6 +48,7 @@ void Window::run() {
     if (dirty_) {
       painter_.draw(*engine_.stage, viewport_);
       SDL_RenderPresent(renderer_);
+      bench::mark("presented");
       dirty_ = false;
     }
     // Sleep until the next event or the clock's next due time; idle costs nothing.
