@@ -153,6 +153,7 @@ std::shared_ptr<void> Painter::textureOf(const std::string& source, SDL_Surface*
     if (!texture->sdl) return nullptr;
   }
   pictures_[source] = texture;
+  ++texturesMade_;
   bench::mark("picture " + std::to_string(surface->w) + " " + std::to_string(surface->h) + " " +
               source);
   return texture;

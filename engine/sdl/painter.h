@@ -49,6 +49,8 @@ class Painter {
   // The prefetched files not yet taken by a picture, and how many of them have their texture.
   std::size_t prefetched() const { return prefetched_.size(); }
   std::size_t prefetchedReady() const;
+  // How many picture files have had a texture (or, when made as drawn, a handle) made so far.
+  std::size_t texturesMade() const { return texturesMade_; }
   // Told on a worker thread when a prefetched file is decoded: its texture can be made.
   std::function<void()> onPrefetched;
   // Every picture is still decoded when its scene is built, so that a broken file stops the
@@ -100,6 +102,7 @@ class Painter {
   };
   std::map<std::tuple<std::string, Font, int>, TextEntry> texts_;
   unsigned long long frame_ = 0;
+  std::size_t texturesMade_ = 0;
 };
 
 }  // namespace engine::sdl
