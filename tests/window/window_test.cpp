@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../unit/game_fixture.h"
@@ -181,6 +182,15 @@ class WindowTest : public ::testing::Test {
   }
   const std::string& scene() const { return engine_->scenes->current(); }
   engine::sdl::Painter& painter() { return *painter_; }
+  // Play at 100 ms, the button of level 1 at 200 ms: its wait ends at 700 ms.
+  void tapPlayThenLevel1() {
+    for (auto [at, cx, cy] : {std::tuple{100, 240.f, 150.f}, std::tuple{200, 180.f, 125.f}})
+      events.at(at, [this, cx, cy] {
+        int x, y;
+        windowPoint(cx, cy, x, y);
+        click(x, y);
+      });
+  }
   // Gives every prefetched file its texture, waiting for the decodes still under way.
   void finishPrefetching() {
     while (painter_->prefetchedReady() < painter_->prefetched()) {
@@ -418,17 +428,9 @@ TEST_F(WindowTest, FullScreenTwiceInARoomKeepsEveryKey) {
 // it did not take is let go once it is on screen.
 TEST_F(WindowTest, TheRoomsPicturesAreMadeDuringTheWait) {
   launch(960, 640);
-  int x, y;
   std::size_t ready = 0, madeBefore = 0, madeAfter = 0, leftAfter = 1;
   bool allDrawn = true;
-  events.at(100, [&] {
-    windowPoint(240, 150, x, y);  // play
-    click(x, y);
-  });
-  events.at(200, [&] {
-    windowPoint(180, 125, x, y);  // level 1
-    click(x, y);
-  });
+  tapPlayThenLevel1();
   events.at(650, [&] {
     finishPrefetching();
     ready = painter().prefetchedReady();
@@ -454,14 +456,7 @@ TEST_F(WindowTest, LeavingDuringTheWaitDropsThePrefetchedRoom) {
   launch(960, 640);
   int x, y;
   std::size_t during = 0, after = 1;
-  events.at(100, [&] {
-    windowPoint(240, 150, x, y);  // play
-    click(x, y);
-  });
-  events.at(200, [&] {
-    windowPoint(180, 125, x, y);  // level 1
-    click(x, y);
-  });
+  tapPlayThenLevel1();
   events.at(300, [&] {
     during = painter().prefetched();
     windowPoint(50, 160, x, y);  // the back icon
