@@ -260,10 +260,11 @@ class Sessions {
       engine.afterSettle = [this, &engine] { painter_.draw(*engine.stage, engine.screen); };
     session->game = makeGame(engine);
     session->game->start();
-    // A player takes longer to reach a room than the sounds take to load: the benchmarks'
-    // headless script starts once they are loaded, so that they measure what a window does.
-    if (headless_ && options_.bench) audio_->finishLoading();
     engine.settle();
+    // A player takes longer to reach a room than the sounds take to load: the benchmarks'
+    // headless script starts once they are loaded (after the first frame, as in a window), so
+    // that it measures what a window does.
+    if (headless_ && options_.bench) audio_->finishLoading();
     session->runner = std::make_unique<headless::Runner>(engine, *session->game, painter_,
                                                          display_.canvas, options_.shotsDir);
     return session;
