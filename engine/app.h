@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -36,6 +37,8 @@ struct GameInfo {
   std::string organisation;  // for the per-user data folder
   std::string application;
   std::string version;
+  // The pictures of the first screen (the game's names), decoded while the window opens.
+  std::vector<std::string> firstPictures;
 };
 
 // What the game supplies to the engine.

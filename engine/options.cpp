@@ -30,7 +30,8 @@ std::string usage(const std::string& program) {
          "  --monkey N        headless: play N random events and check the game's rules after "
          "each\n"
          "  --seed S          the monkey's seed (default 1)\n"
-         "  --bench           timing marks on standard error, for the benchmarks\n";
+         "  --bench           timing marks on standard error, for the benchmarks (headless,\n"
+         "                    every frame is drawn and the sounds are loaded as in a window)\n";
   return out.str();
 }
 

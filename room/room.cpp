@@ -18,6 +18,16 @@ PicturePtr getView(shell::App& app, const std::string& file, bool visible, float
   return v;
 }
 
+std::vector<std::string> roomPictures(shell::App& app, int level) {
+  std::vector<std::string> files{"assets/homeicon.png",  "assets/backicon.png",
+                                 "assets/briefcase.png", "assets/brifcase_opend.png",
+                                 "assets/helpicon.png",  "assets/screen.png",
+                                 "assets/ok.png"};
+  for (const std::string& folder : {LevelFolder{level}.file(""), std::string("assets/numpad/")})
+    for (auto& file : app.engine.assets.picturesIn(folder)) files.push_back(std::move(file));
+  return files;
+}
+
 // ---- life ----
 
 void Room::create() {
@@ -520,10 +530,12 @@ void Room::completeLevel() {
     app.settings.save();
   }
   resetCounters();
-  if (level == 10)
+  if (level == 10) {
     next = "menu";
-  else
+  } else {
     g.loadingScreen->visible = true;
+    app.engine.prefetchPictures(roomPictures(app, level + 1));
+  }
   app.stash.registerTimer("WTA", app.engine.clock.after(500, [this, next] {
     hideAll();
     if (level == 8) ++g.levelInPlay;

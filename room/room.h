@@ -48,6 +48,10 @@ struct LevelFolder {
   }
 };
 
+// Every picture file a room may show, the frame's and its level folder's: what is decoded ahead
+// while the loading screen waits for the room.
+std::vector<std::string> roomPictures(shell::App& app, int level);
+
 class Room : public engine::Scene, public shell::Reporting {
  public:
   // The exit hotspot of every room's open door.

@@ -18,7 +18,7 @@ engine::SceneRegistry gameScenes(shell::App& app) {
 
 int main(int argc, char** argv) {
   const engine::GameInfo info{"Quillmarsh: Find the Way Out", "Quillmarsh", "FindTheWayOut",
-                              QUILLMARSH_VERSION};
+                              QUILLMARSH_VERSION, menus::launchPictures()};
   return engine::run(argc, argv, info, [](engine::Engine& engine) {
     return std::make_unique<shell::App>(engine, gameScenes);
   });

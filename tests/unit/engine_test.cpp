@@ -60,6 +60,30 @@ struct Logged : Scene {
 
 }  // namespace
 
+// A folder's pictures under the game's names: each file once, whichever variants it has, in name
+// order; anything not a picture, and a missing folder, give nothing.
+TEST(Assets, PicturesInAFolder) {
+  const auto root = std::filesystem::temp_directory_path() / "quillmarsh-assets-listing";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "room" / "deeper");
+  for (const char* name : {"b.png", "b@2x.png", "a@2x.jpg", "a.jpg", "c.png", "notes.txt"})
+    std::ofstream(root / "room" / name) << "x";
+  for (bool dense : {false, true}) {
+    const engine::Assets assets(root, dense);
+    EXPECT_EQ(
+        assets.picturesIn("assets/room"),
+        (std::vector<std::string>{"assets/room/a.jpg", "assets/room/b.png", "assets/room/c.png"}));
+    EXPECT_EQ(assets.picturesIn("assets/room/"), assets.picturesIn("assets/room"));
+    EXPECT_TRUE(assets.picturesIn("assets/nowhere").empty());
+    // The file a picture is read from, or none.
+    EXPECT_EQ(assets.findPicture("assets/room/b.png"),
+              (root / "room" / (dense ? "b@2x.png" : "b.png")).string());
+    EXPECT_EQ(assets.findPicture("assets/room/c.png"), (root / "room" / "c.png").string());
+    EXPECT_EQ(assets.findPicture("assets/room/d.png"), "");
+  }
+  std::filesystem::remove_all(root);
+}
+
 TEST(Scenes, EventsRunInTheOrderOfAChange) {
   std::vector<std::string> log;
   SceneRegistry registry;
