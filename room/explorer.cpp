@@ -208,6 +208,12 @@ class Explorer {
     for (std::size_t i = 0; i < objects_.size(); ++i)
       baseline_.push_back(fieldsOf(*objects_[i], kinds_[i]));
     topLevel_ = topLevel();
+    for (const auto& o : objects_) {
+      bool in = false;
+      for (const CombinationLock* lock : room.locks_)
+        in = in || (o.get() != lock->group.get() && inside(*o, lock->group.get()));
+      inLock_.push_back(in);
+    }
     collectContent();
     for (std::size_t t = 0; t < room.tables_.size(); ++t) {
       const auto& table = room.tables_[t];
@@ -233,11 +239,18 @@ class Explorer {
 
   // ---- snapshot and restore ----
 
-  std::string snapshot() {
+  std::string snapshot() { return encode(false); }
+  // What tells states apart: the snapshot, but an unsolved lock is only unsolved, wherever its
+  // cells stand, since a room reads nothing of a lock but its solved flag.
+  std::string key() { return encode(true); }
+
+  std::string encode(bool asKey) {
     checkStructure();
     Writer w;
-    for (const auto& o : objects_) w.put(o->visible);
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+      if (!asKey || !inLock_[i]) w.put(objects_[i]->visible);
     for (std::size_t i = 0; i < objects_.size(); ++i) {
+      if (asKey && inLock_[i]) continue;
       std::string f = fieldsOf(*objects_[i], kinds_[i]);
       if (f == baseline_[i]) continue;
       w.put(static_cast<int>(i));
@@ -248,7 +261,10 @@ class Explorer {
     for (const auto& it : room_.briefcase_->items) w.put(it.selected);
     w.put(room_.briefcase_->status);
     for (const CombinationLock* lock : room_.locks_)
-      for (const auto& c : lock->cells()) w.put(c->listPos);
+      if (asKey)
+        w.put(lock->solved());
+      else
+        for (const auto& c : lock->cells()) w.put(c->listPos);
     for (const bool* f : room_.flags_) w.put(*f);
     for (const int* n : room_.numbers_) w.put(*n);
     g_.check = std::min(g_.check, kCounterCap);
@@ -265,7 +281,9 @@ class Explorer {
     w.put(pad != nullptr);
     if (pad) {
       w.put(pad->code);
-      w.put(pad->display->text);
+      // Typed past the code, a keypad never opens until its display is emptied again.
+      const std::string& typed = pad->display->text;
+      w.put(asKey && !pad->code.starts_with(typed) ? std::string("past the code") : typed);
       w.put(pad->x);
       w.put(pad->visible);
       w.put(childIndex(*pad));
@@ -481,11 +499,8 @@ class Explorer {
   void collectContent() {
     const engine::DisplayObject* bag = room_.briefcase_->group.get();
     std::set<const engine::DisplayObject*> lockGroups;
-    for (const CombinationLock* lock : room_.locks_) {
-      lockGroups.insert(lock->group.get());
-      const auto* group = lock->group.get();
-      addContent("the lock " + lock->flag(), [group] { return group->visibleOnScreen(); });
-    }
+    // A lock is a way to something, as a view with hotspots is: what it opens is the content.
+    for (const CombinationLock* lock : room_.locks_) lockGroups.insert(lock->group.get());
     std::set<const engine::DisplayObject*> closeUps;
     for (const auto& it : room_.briefcase_->items) {
       const auto* icon = it.icon.get();
@@ -639,6 +654,7 @@ class Explorer {
   std::unordered_map<const engine::DisplayObject*, std::size_t> index_;
   std::vector<std::string> baseline_;
   std::vector<Kind> kinds_;
+  std::vector<bool> inLock_;
   std::vector<const engine::DisplayObject*> topLevel_;
   std::vector<Box> touches_, taps_;
   std::vector<std::pair<std::size_t, std::size_t>> rowIds_;
@@ -714,8 +730,8 @@ Exploration explore(shell::App& app, const std::function<Room*()>& enter, std::s
 
   Explorer x(app, *room);
   x.settle();
-  auto add = [&](std::string s, int from, const Move& move) {
-    auto [it, fresh] = ids.try_emplace(s, static_cast<int>(states.size()));
+  auto add = [&](std::string key, std::string s, int from, const Move& move) {
+    auto [it, fresh] = ids.try_emplace(std::move(key), static_cast<int>(states.size()));
     if (!fresh) return it->second;
     if (states.size() >= bound) {
       ids.erase(it);
@@ -727,7 +743,7 @@ Exploration explore(shell::App& app, const std::function<Room*()>& enter, std::s
     via.push_back(move);
     return it->second;
   };
-  add(x.snapshot(), -1, {});
+  add(x.key(), x.snapshot(), -1, {});
   std::vector<bool> acted(x.hotspotNames().size());
   int exitFrom = -1;
   Move exitMove;
@@ -745,7 +761,8 @@ Exploration explore(shell::App& app, const std::function<Room*()>& enter, std::s
       Move move = moves[m];
       const auto outcome = x.play(move);
       if (outcome == Explorer::Outcome::leaves)
-        throw std::runtime_error("\"" + move.what + "\" leaves the room or never settles");
+        throw std::runtime_error("\"" + move.what + "\" leaves the room or never settles (now " +
+                                 app.engine.scenes->current() + ")");
       if (outcome == Explorer::Outcome::exits) {
         edges[id].push_back({kExitState, static_cast<int>(m)});
         if (exitFrom < 0) {
@@ -754,7 +771,7 @@ Exploration explore(shell::App& app, const std::function<Room*()>& enter, std::s
         }
         continue;
       }
-      const int to = add(x.snapshot(), static_cast<int>(id), move);
+      const int to = add(x.key(), x.snapshot(), static_cast<int>(id), move);
       if (to >= 0) edges[id].push_back({to, static_cast<int>(m)});
     }
   }
@@ -809,6 +826,7 @@ Exploration explore(shell::App& app, const std::function<Room*()>& enter, std::s
   }
 
   out.exitReachable = exitFrom >= 0;
+  if (out.bounded) out.lastFound = pathTo(static_cast<int>(n) - 1);
   if (out.exitReachable) {
     out.shortest = pathTo(exitFrom);
     out.shortest.push_back(exitMove);
@@ -825,8 +843,9 @@ Exploration explore(shell::App& app, const std::function<Room*()>& enter, std::s
   };
   std::map<std::string, Group> dead, lost;
   std::vector<std::string> deadOrder, lostOrder;
-  for (std::size_t s = 0; s < n; ++s) out.deadStates += !live[s];
-  for (std::size_t u = 0; u < n && out.exitReachable; ++u) {
+  for (std::size_t s = 0; s < n && !out.bounded; ++s) out.deadStates += !live[s];
+  // A search stopped at its bound has states whose ways on were never tried: it finds nothing.
+  for (std::size_t u = 0; u < n && out.exitReachable && !out.bounded; ++u) {
     if (!live[u]) continue;
     for (const auto& e : edges[u]) {
       if (e.to < 0) continue;
@@ -880,6 +899,7 @@ Exploration explore(shell::App& app, const std::function<Room*()>& enter, std::s
     app.globals.puzzle1 = before.puzzle1;
     app.globals.puzzle2 = before.puzzle2;
     app.globals.exitPicture = before.exitPicture;
+    app.globals.solved = before.solved;
     Room* fresh = enter();
     if (!fresh) {
       out.snapshotProblems.push_back(name + ": the room could not be entered again");
@@ -890,8 +910,11 @@ Exploration explore(shell::App& app, const std::function<Room*()>& enter, std::s
     for (std::size_t i = 0; i < path.size(); ++i) {
       const auto outcome = y.play(path[i]);
       const bool exits = expect[i] == kExitState;
-      if ((outcome == Explorer::Outcome::exits) != exits ||
-          (!exits && y.snapshot() != states[expect[i]])) {
+      auto same = [&] {
+        auto it = ids.find(y.key());
+        return it != ids.end() && it->second == expect[i];
+      };
+      if ((outcome == Explorer::Outcome::exits) != exits || (!exits && !same())) {
         out.snapshotProblems.push_back(name + ": move " + std::to_string(i + 1) + " (" +
                                        path[i].what + ") ends elsewhere when played again");
         return;
@@ -1052,6 +1075,10 @@ int exploreCommand(shell::App& app, const engine::Options& options) {
                                " states: the search is incomplete")
                                   .c_str()
                             : "");
+  if (found.bounded) {
+    std::printf("the last state found is reached by:\n");
+    for (const auto& m : found.lastFound) std::printf("  %s\n", m.what.c_str());
+  }
   if (found.exitReachable) {
     std::printf("exit reachable: the shortest way out takes %s%s\n", steps(found.shortest).c_str(),
                 write("way_out", found.shortest, true).c_str());
