@@ -45,7 +45,7 @@ struct Exploration {
   bool room = true;  // false when the level is not a room (yet)
   std::size_t states = 0;
   std::size_t bound = 0;
-  bool bounded = false;  // the search stopped at the bound: what it says is incomplete
+  bool bounded = false;         // the search stopped at the bound: what it says is incomplete
   std::vector<Move> lastFound;  // when bounded: the way to the last state found, to see what grows
   bool exitReachable = false;
   std::vector<Move> shortest;  // the last move taps the exit
