@@ -187,6 +187,17 @@ std::array<float, 2> centreOnStage(const engine::DisplayObject& o) {
   return {x, y};
 }
 
+// A quick tap, as the scenario runner plays it.
+void tapAt(shell::App& app, float x, float y) {
+  auto& e = app.engine;
+  e.input.touch(engine::Phase::Began, x, y);
+  e.settle();
+  e.input.touch(engine::Phase::Ended, x, y);
+  e.settle();
+  e.input.tap(x, y);
+  e.settle();
+}
+
 using Bits = std::vector<std::uint64_t>;
 bool test(const Bits& b, std::size_t i) { return (b[i / 64] >> (i % 64)) & 1; }
 void set(Bits& b, std::size_t i) { b[i / 64] |= std::uint64_t(1) << (i % 64); }
@@ -425,15 +436,7 @@ class Explorer {
   }
 
  private:
-  void tapAt(float x, float y) {
-    auto& e = app_.engine;
-    e.input.touch(engine::Phase::Began, x, y);
-    e.settle();
-    e.input.touch(engine::Phase::Ended, x, y);
-    e.settle();
-    e.input.tap(x, y);
-    e.settle();
-  }
+  void tapAt(float x, float y) { room::tapAt(app_, x, y); }
 
   // Runs the clock until nothing is pending; false when the room is left or it never settles.
   bool runClock(long long& waited) {
@@ -678,16 +681,6 @@ struct Edge {
 std::array<float, 2> levelButton(int level) {
   if (level >= 9) return {level == 9 ? 246.f : 311.f, 255.f};
   return {180.f + 65.f * ((level - 1) % 4), 125.f + 65.f * ((level - 1) / 4)};
-}
-
-void tapAt(shell::App& app, float x, float y) {
-  auto& e = app.engine;
-  e.input.touch(engine::Phase::Began, x, y);
-  e.settle();
-  e.input.touch(engine::Phase::Ended, x, y);
-  e.settle();
-  e.input.tap(x, y);
-  e.settle();
 }
 
 }  // namespace
@@ -1087,22 +1080,19 @@ int exploreCommand(shell::App& app, const engine::Options& options) {
     std::printf("no way out: the exit cannot be reached from the first frame\n");
     hold("no way out", "");
   }
-  std::printf("dead ends: %s\n", found.deadEnds.empty() ? "none" : "");
-  for (std::size_t i = 0; i < found.deadEnds.size(); ++i) {
-    const auto& f = found.deadEnds[i];
-    std::printf("  %s: %s; reached in %s%s\n", f.what.c_str(), f.detail.c_str(),
-                steps(f.path).c_str(),
-                write("dead_end_" + std::to_string(i + 1), f.path, false).c_str());
-    hold("dead end", f.what);
-  }
-  std::printf("lost content: %s\n", found.lost.empty() ? "none" : "");
-  for (std::size_t i = 0; i < found.lost.size(); ++i) {
-    const auto& f = found.lost[i];
-    std::printf("  %s: %s; reached in %s%s\n", f.what.c_str(), f.detail.c_str(),
-                steps(f.path).c_str(),
-                write("lost_" + std::to_string(i + 1), f.path, false).c_str());
-    hold("lost content", f.what);
-  }
+  auto list = [&](const std::string& heading, const std::string& kind, const std::string& file,
+                  const std::vector<Finding>& findings) {
+    std::printf("%s: %s\n", heading.c_str(), findings.empty() ? "none" : "");
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+      const auto& f = findings[i];
+      std::printf("  %s: %s; reached in %s%s\n", f.what.c_str(), f.detail.c_str(),
+                  steps(f.path).c_str(),
+                  write(file + std::to_string(i + 1), f.path, false).c_str());
+      hold(kind, f.what);
+    }
+  };
+  list("dead ends", "dead end", "dead_end_", found.deadEnds);
+  list("lost content", "lost content", "lost_", found.lost);
   std::printf("hotspots that never act: %s\n", found.idleHotspots.empty() ? "none" : "");
   for (const auto& h : found.idleHotspots) std::printf("  %s\n", h.c_str());
   for (const auto& p : found.snapshotProblems) std::printf("snapshot problem: %s\n", p.c_str());
