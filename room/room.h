@@ -130,7 +130,9 @@ class Room : public engine::Scene, public shell::Reporting {
   // knows from the words above: every location passed to goTo, takeTo, repoint or
   // mainRoomLocation, and every flag passed to raise, lower or raised. State that a level keeps
   // and changes in code of its own (a location re-pointed, a flag or a number set by a lambda)
-  // must be declared here, in build, or the explorer restores rooms without it.
+  // must be declared here, in build, or the explorer restores rooms without it. They are held by
+  // address: keep them as members of the room, not in a container that moves them. Besides the
+  // keypad, a room puts nothing into its scene once it is shown.
   void keep(Location& location);
   void keep(bool& flag);
   void keep(int& number);
