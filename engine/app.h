@@ -2,6 +2,7 @@
 // scenario runner) behind one entry point.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -57,6 +58,7 @@ class Game {
   // --explore: walks the states of a level, started as the options say; the exit status.
   virtual int explore(const Options& options) {
     (void)options;
+    std::fprintf(stderr, "error: this game cannot be explored\n");
     return 2;
   }
 };

@@ -1103,7 +1103,10 @@ int exploreCommand(shell::App& app, const engine::Options& options) {
       ++unknown;
     }
   const bool fails = unknown > 0 || found.bounded || !found.snapshotProblems.empty();
-  std::printf("%s\n", fails ? "FAILED: findings not in the known list" : "passed");
+  if (unknown > 0) std::printf("FAILED: %d finding(s) not as the known list says\n", unknown);
+  if (found.bounded) std::printf("FAILED: the search is incomplete\n");
+  if (!found.snapshotProblems.empty()) std::printf("FAILED: the snapshot misses room state\n");
+  if (!fails) std::printf("passed\n");
   std::fflush(stdout);
   return fails ? 1 : 0;
 }
