@@ -19,9 +19,23 @@ constexpr Color kInk{1, 0.96f, 0.88f, 1};
 // Breaks a message into lines no wider than `width` at the message size.
 std::vector<std::string> wrap(const std::string& message, float width) {
   std::vector<std::string> lines;
-  std::istringstream words(message);
-  std::string word, line;
-  while (words >> word) {
+  std::istringstream in(message);
+  // A word wider than a line (a file's path) is broken after its slashes.
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) {
+    while (measureText(w, Font::Regular, kMessageSize).width > width) {
+      std::size_t cut = w.size();
+      while ((cut = w.rfind('/', cut - 1)) != std::string::npos && cut > 0 &&
+             measureText(w.substr(0, cut + 1), Font::Regular, kMessageSize).width > width) {
+      }
+      if (cut == std::string::npos || cut == 0) break;
+      words.push_back(w.substr(0, cut + 1));
+      w = w.substr(cut + 1);
+    }
+    words.push_back(w);
+  }
+  std::string line;
+  for (const auto& word : words) {
     const std::string candidate = line.empty() ? word : line + " " + word;
     if (!line.empty() && measureText(candidate, Font::Regular, kMessageSize).width > width) {
       lines.push_back(line);
@@ -67,6 +81,7 @@ void Alerts::open(Asked asked) {
 }
 
 void Alerts::close(int answer) {
+  if (closedByPlayer) closedByPlayer(answer > 0 ? current_->request.buttons[answer - 1] : "");
   auto done = std::move(current_->request);
   takeDown();
   if (done.answer) done.answer(answer);
@@ -125,6 +140,7 @@ void Alerts::build() {
   veil->fill = {0, 0, 0, 0.45f};
   veil->onTouch = [](const Touch&) { return true; };
   veil->onTap = [](const Tap&) { return true; };
+  veil->reach = [](float, float) { return Reach::Taken; };
   layer_->insert(veil);
 
   const auto lines = wrap(current_->request.message, kPanelWidth - 36);

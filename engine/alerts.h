@@ -43,6 +43,8 @@ class Alerts {
   void followScenes(SceneManager& scenes);
   // Closes every alert of `scene`, open or waiting, without running its answer.
   void closeFor(const std::string& scene);
+  // Told when the player closes the open alert: the button's label, or "" without a button.
+  std::function<void(const std::string& label)> closedByPlayer;
   // The scene the open alert belongs to ("" when it belongs to none, or none is open).
   std::string currentScene() const { return current_ ? current_->scene : ""; }
 

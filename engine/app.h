@@ -18,8 +18,10 @@ struct Options {
   std::string script;                  // headless: the scenario to run, "-" for standard input
   std::optional<std::string> dataDir;  // where "settings.json" lives
   int screenWidth = 960, screenHeight = 640;
+  bool screenGiven = false;  // --screen was given: it wins over the window's remembered size
   std::optional<std::string> platform;  // the platform name the game's rules see
   std::string shotsDir = ".";
+  std::optional<std::string> record;  // a window: write the session as a script to this file
   std::optional<std::string> assetsDir;
   bool trace = false;  // a window prints the trace too
   bool showHotspots = false;

@@ -4,11 +4,11 @@
 
 namespace engine {
 
-std::string Assets::doubled(const std::string& file) {
+std::string Assets::suffixed(const std::string& file, const std::string& suffix) {
   const auto dot = file.find_last_of('.');
   const auto slash = file.find_last_of('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + "@2x";
-  return file.substr(0, dot) + "@2x" + file.substr(dot);
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + suffix;
+  return file.substr(0, dot) + suffix + file.substr(dot);
 }
 
 std::filesystem::path Assets::locate(const std::string& file) const {
@@ -18,8 +18,9 @@ std::filesystem::path Assets::locate(const std::string& file) const {
 }
 
 std::string Assets::picturePath(const std::string& file) const {
-  if (dense_) {
-    auto big = locate(doubled(file));
+  for (const auto& [wanted, suffix] : {std::pair{veryDense_, "@3x"}, std::pair{dense_, "@2x"}}) {
+    if (!wanted) continue;
+    auto big = locate(suffixed(file, suffix));
     if (std::filesystem::is_regular_file(big)) return big.string();
   }
   return path(file);

@@ -18,18 +18,21 @@ class AssetError : public std::runtime_error {
 class Assets {
  public:
   // `folder` is the baked assets folder: the game's "assets/X" is read from folder/X. `dense`
-  // takes the "@2x" variants.
-  Assets(std::filesystem::path folder, bool dense) : folder_(std::move(folder)), dense_(dense) {}
+  // takes the "@2x" variants, `veryDense` the "@3x" ones where they were baked.
+  Assets(std::filesystem::path folder, bool dense, bool veryDense = false)
+      : folder_(std::move(folder)), dense_(dense), veryDense_(veryDense) {}
 
   const std::filesystem::path& folder() const { return folder_; }
   // Where the game's file name `file` ("assets/...") lies on disk, whether or not it exists.
   std::filesystem::path locate(const std::string& file) const;
-  // The file to read for a picture asked for as `file`: its "@2x" variant on a dense screen
-  // (the plain one when that variant is missing). Throws AssetError when neither exists.
+  // The file to read for a picture asked for as `file`: its "@3x" variant on a very dense screen,
+  // its "@2x" one on a dense screen, each when it exists, the plain one otherwise. Throws
+  // AssetError when neither exists.
   std::string picturePath(const std::string& file) const;
   // The file to read for any other asset. Throws AssetError when it does not exist.
   std::string path(const std::string& file) const;
-  static std::string doubled(const std::string& file);
+  static std::string doubled(const std::string& file) { return suffixed(file, "@2x"); }
+  static std::string suffixed(const std::string& file, const std::string& suffix);
 
   // Checking mode (--check-assets): problems are recorded here instead of thrown.
   std::vector<std::string>* problems = nullptr;
@@ -38,7 +41,7 @@ class Assets {
 
  private:
   std::filesystem::path folder_;
-  bool dense_;
+  bool dense_, veryDense_;
 };
 
 }  // namespace engine

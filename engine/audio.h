@@ -22,6 +22,9 @@ class Audio {
   // A sound looping for ever that is asked for again on its channel goes on undisturbed.
   virtual void play(Sound sound, int channel, bool loopForever) = 0;
   virtual void stop(int channel) = 0;
+  // Holds a channel where it is, and lets it go on from there; nothing on a channel not playing.
+  virtual void pause(int channel) { (void)channel; }
+  virtual void resume(int channel) { (void)channel; }
 };
 
 }  // namespace engine

@@ -97,6 +97,8 @@ ScrollView::ScrollView(float width, float height, float contentWidth, float cont
     drag(t);
     return t.phase == Phase::Moved;
   };
+  // A click does not scroll: it goes on to the buttons and what lies beneath.
+  reach = [](float, float) { return Reach::Through; };
 }
 
 // A scroll view's position is its top-left corner, as its content is laid out from there.

@@ -32,9 +32,26 @@ struct Tap {
   float x, y;
 };
 
+// The desktop's mouse wheel turned `steps` notches at a point (negative: back), or a right click
+// (one step back).
+struct Wheel {
+  float x, y;
+  int steps;
+};
+
 // A handler answers true when it has handled the event: delivery then stops there.
 using TouchHandler = std::function<bool(const Touch&)>;
 using TapHandler = std::function<bool(const Tap&)>;
+using WheelHandler = std::function<bool(const Wheel&)>;
+
+// What a click at a point (a touch beginning and ending there, and its tap) would do at an object
+// with a handler, asked without acting: where one would act, the desktop pointer shows a hand.
+enum class Reach {
+  Through,  // lets the click go on to what lies beneath, doing nothing
+  Taken,    // takes the click and does nothing with it
+  Acts,     // does something
+};
+using ReachQuery = std::function<Reach(float x, float y)>;
 
 class Group;
 
@@ -51,6 +68,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   TouchHandler onTouch;
   TapHandler onTap;
+  WheelHandler onWheel;
+  // Asked with the click's point in content coordinates, as the handlers get it. An object with a
+  // handler and no query is taken to act.
+  ReachQuery reach;
 
   Group* parent() const { return parent_; }
   // Takes the object out of its parent; it lives on while someone holds it.

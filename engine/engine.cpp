@@ -50,7 +50,7 @@ Engine::Engine(Screen screen, std::filesystem::path assetRoot, std::filesystem::
                std::string platformName, Platform& platform, Audio& audio, std::FILE* traceOut)
     : screen(screen),
       trace(traceOut),
-      assets(std::move(assetRoot), screen.dense()),
+      assets(std::move(assetRoot), screen.dense(), screen.veryDense()),
       store(std::move(dataFolder)),
       services(platform, trace, std::move(platformName)),
       audio(audio) {
@@ -75,6 +75,16 @@ void Engine::installScenes(SceneRegistry registry) {
         preparePictures();
       },
       [eachPicture](Scene& s) { eachPicture(s, [](Picture& p) { p.texture.reset(); }); });
+  // A scene's questions must not outlive it: an answer would act on the scene shown after it.
+  // Wired here, so that alerts always follow the scene manager that is in charge.
+  alerts.followScenes(*scenes);
+}
+
+void Engine::record(Recorder* recorder) {
+  recorder_ = recorder;
+  alerts.closedByPlayer = [this](const std::string& label) {
+    if (recorder_) recorder_->say(label.empty() ? "dismiss" : "answer " + label);
+  };
 }
 
 void Engine::decode(Picture& p) {
@@ -98,6 +108,19 @@ Audio::Sound Engine::loadSound(const std::string& file) {
 }
 
 void Engine::key(const KeyEvent& event) {
+  // A key is written when it goes down (the runner's key is down and up at once), unless it turns
+  // out to be something else: a tap on a keypad key, an alert closed.
+  // A key the runner has no one-word name for ("Left Ctrl") means nothing to the game: unwritten.
+  if (recorder_ && event.down && event.name.find(' ') == std::string::npos) {
+    recorder_->begin();
+    handleKey(event);
+    recorder_->end("key " + event.name);
+    return;
+  }
+  handleKey(event);
+}
+
+void Engine::handleKey(const KeyEvent& event) {
   if (event.name == "back") {
     if (alerts.isOpen()) {
       if (event.down) {
@@ -111,7 +134,35 @@ void Engine::key(const KeyEvent& event) {
       return;
     }
   }
-  input.key(event);
+  if (input.key(event)) return;
+  if (alerts.isOpen()) {
+    if (event.name == "escape" && event.down) alerts.dismiss();
+    return;
+  }
+  if (scenes && scenes->currentScene()) scenes->currentScene()->key(event);
+}
+
+void Engine::tap(float x, float y) {
+  if (recorder_) recorder_->say("tap " + Recorder::number(x) + " " + Recorder::number(y));
+  input.touch(Phase::Began, x, y);
+  settle();
+  input.touch(Phase::Ended, x, y);
+  settle();
+  input.tap(x, y);
+  settle();
+}
+
+void Engine::wheel(float x, float y, int steps) {
+  if (recorder_)
+    recorder_->say("wheel " + Recorder::number(x) + " " + Recorder::number(y) + " " +
+                   std::to_string(steps));
+  input.wheel(x, y, steps);
+  settle();
+}
+
+bool Engine::clickWouldAct(float x, float y) const {
+  if (scenes && scenes->currentScene() && !scenes->currentScene()->takesClicks()) return false;
+  return input.clickWouldAct(x, y);
 }
 
 void Engine::settle() {

@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/input.h"
+#include "engine/recorder.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/store.h"
@@ -33,6 +34,8 @@ struct Screen {
   float offsetY() const;
   // Pictures use their "@2x" files from 1.3 device pixels per content unit.
   bool dense() const { return scale() >= 1.3f; }
+  // From 2.5 the "@2x" pictures would be enlarged and blur: their "@3x" files are taken instead.
+  bool veryDense() const { return scale() >= 2.5f; }
 };
 
 // How a screen is shown on an output of another size (a resized or full-screen window): the
@@ -76,6 +79,10 @@ class Engine {
 
   void installScenes(SceneRegistry registry);
 
+  // Writes what the player does as a script, while set (a window with --record).
+  void record(Recorder* recorder);
+  Recorder* recorder() const { return recorder_; }
+
   // A picture of `file` drawn at width x height content units, decoded now; throws AssetError
   // naming the file when it is missing or cannot be decoded.
   // T may be a kind of picture of the game's own (a keypad key, say).
@@ -97,17 +104,37 @@ class Engine {
   void preparePictures();
 
   // A hardware key. "back" while an alert is open closes the alert without a button, and the
-  // key's release goes no further either.
+  // key's release goes no further either. A key no handler takes closes an open alert when it is
+  // "escape", and otherwise goes to the current scene while no alert is open.
   void key(const KeyEvent& event);
+  // A quick tap at a content point: touch began, touch ended, then the tap, as a finger's.
+  void tap(float x, float y);
+  // The mouse wheel turned at a content point (see Input::wheel).
+  void wheel(float x, float y, int steps);
+
+  // Whether a click at a content point would act now (the hand pointer): never while the scene
+  // takes no clicks, and only on the alert while one is open.
+  bool clickWouldAct(float x, float y) const;
 
   // Frees what the last event discarded; backends call it after every event.
   void settle();
+  // The window was minimised or hidden (true), or came back (false); told to `hiddenChanged`.
+  void setHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    if (hiddenChanged) hiddenChanged(hidden);
+  }
+  std::function<void(bool hidden)> hiddenChanged;
+
   // Runs after every settle (the benchmarks draw a frame there, headless).
   std::function<void()> afterSettle;
 
  private:
   void decode(Picture& picture);
+  void handleKey(const KeyEvent& event);
   bool swallowBackRelease_ = false;
+  bool hidden_ = false;
+  Recorder* recorder_ = nullptr;
 };
 
 }  // namespace engine

@@ -37,6 +37,13 @@ std::vector<ObjectPtr> tapTargets(const ObjectPtr& root, float x, float y) {
   return out;
 }
 
+std::vector<ObjectPtr> wheelTargets(const ObjectPtr& root, float x, float y) {
+  std::vector<ObjectPtr> out;
+  collect(
+      root, x, y, [](const DisplayObject& o) { return bool(o.onWheel); }, out);
+  return out;
+}
+
 void Input::setModal(ObjectPtr layer) {
   modal_ = std::move(layer);
   if (modal_ && down_) dropped_ = true;
@@ -84,6 +91,27 @@ void Input::tap(float x, float y) {
     if (!target->onTap) continue;
     auto handler = target->onTap;
     if (handler(Tap{x, y})) break;
+  }
+}
+
+bool Input::clickWouldAct(float x, float y) const {
+  const ObjectPtr& root = modal_ ? modal_ : root_;
+  auto acts = [x, y](const std::vector<ObjectPtr>& targets) {
+    for (const auto& target : targets) {
+      const Reach r = target->reach ? target->reach(x, y) : Reach::Acts;
+      if (r != Reach::Through) return r == Reach::Acts;
+    }
+    return false;
+  };
+  // The touch's end, then its tap: each goes its own way down the stack.
+  return acts(touchTargets(root, x, y)) || acts(tapTargets(root, x, y));
+}
+
+void Input::wheel(float x, float y, int steps) {
+  for (const auto& target : wheelTargets(modal_ ? modal_ : root_, x, y)) {
+    if (!target->onWheel) continue;
+    auto handler = target->onWheel;
+    if (handler(Wheel{x, y, steps})) break;
   }
 }
 

@@ -18,7 +18,9 @@
 namespace engine {
 
 struct KeyEvent {
-  std::string name;  // "back", "volumeUp", ...
+  // "back", "volumeUp", ...; on the desktop also "escape", the digits "0" to "9", "enter" and
+  // "delete".
+  std::string name;
   bool down;
 };
 using KeyHandler = std::function<bool(const KeyEvent&)>;
@@ -26,6 +28,7 @@ using KeyHandler = std::function<bool(const KeyEvent&)>;
 // Everything under a point that has a handler of the kind asked for, topmost first.
 std::vector<ObjectPtr> touchTargets(const ObjectPtr& root, float x, float y);
 std::vector<ObjectPtr> tapTargets(const ObjectPtr& root, float x, float y);
+std::vector<ObjectPtr> wheelTargets(const ObjectPtr& root, float x, float y);
 
 class Input {
  public:
@@ -38,6 +41,11 @@ class Input {
 
   void touch(Phase phase, float x, float y);
   void tap(float x, float y);
+  // Delivered as a tap is, to what has a wheel handler; no touch, no tap.
+  void wheel(float x, float y, int steps);
+  // Whether a click at (x, y) would make something act, by the same delivery as a real one and
+  // each target's own answer (DisplayObject::reach), without acting.
+  bool clickWouldAct(float x, float y) const;
   bool touchDown() const { return down_; }
 
   // Key handlers are asked newest first until one answers true.

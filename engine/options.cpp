@@ -10,6 +10,7 @@ std::string usage(const std::string& program) {
   out << "usage: " << program
       << " [--headless --script FILE] [--data-dir DIR] [--screen WxH]\n"
          "       [--platform NAME] [--shots DIR] [--assets DIR] [--trace] [--show-hotspots]\n"
+         "       [--record FILE]\n"
          "       [--check-assets] [--monkey N [--seed S]] [--help] [--version]\n"
          "       [--explore N [--scripts DIR] [--known FILE] [--bound STATES]]\n"
          "\n"
@@ -23,6 +24,8 @@ std::string usage(const std::string& program) {
          "  --shots DIR       where the script's shot command writes its pictures\n"
          "  --assets DIR      the baked assets folder (default: assets next to the program)\n"
          "  --trace           in a window, print the trace of observable effects too\n"
+         "  --record FILE     in a window, write the session as a script the headless runner\n"
+         "                    replays, and the settings it started from as FILE.setup\n"
          "  --show-hotspots   outline every hotspot of the rooms' pictures\n"
          "  --check-assets    load every picture and sound of every screen, list what fails\n"
          "  --monkey N        headless: play N random events and check the game's rules after "
@@ -103,6 +106,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--platform") {
       if (!value(v)) return std::nullopt;
       o.platform = v;
+    } else if (arg == "--record") {
+      if (!value(v)) return std::nullopt;
+      o.record = v;
     } else if (arg == "--assets") {
       if (!value(v)) return std::nullopt;
       o.assetsDir = v;
@@ -118,6 +124,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       }
       o.screenWidth = w;
       o.screenHeight = h;
+      o.screenGiven = true;
     } else {
       error = "unknown option " + arg;
       return std::nullopt;
@@ -125,6 +132,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
   }
   if (o.monkeyEvents > 0 && !o.headless) {
     error = "--monkey needs --headless";
+    return std::nullopt;
+  }
+  if (o.record && (o.headless || o.checkAssets)) {
+    error = "--record needs a window (it writes what a player does there)";
     return std::nullopt;
   }
   if (o.monkeyEvents > 0) return o;

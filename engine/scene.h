@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/input.h"
 
 namespace engine {
 
@@ -25,6 +26,11 @@ class Scene {
   virtual void hideBefore() {}  // about to leave the screen
   virtual void hideAfter() {}   // off screen
   virtual void destroy() {}     // about to be discarded
+
+  // Whether a click may act at all now; false (a room on its way out) shows no hand anywhere.
+  virtual bool takesClicks() const { return true; }
+  // A key no key handler took while no alert is open; true when the scene used it.
+  virtual bool key(const KeyEvent&) { return false; }
 
  private:
   GroupPtr view_ = std::make_shared<Group>();

@@ -24,6 +24,11 @@ void Services::openUrl(const std::string& address) {
   platform_.openAddress(address);
 }
 
+void Services::openUrl(const std::string& address, std::function<void()> failed) {
+  trace_.line("url " + address);
+  platform_.openPage(address, std::move(failed));
+}
+
 void Services::newMail(const std::string& subject, const std::string& body) {
   trace_.line("mail " + subject + " | " + body);
   platform_.openAddress("mailto:?subject=" + percentEncode(subject) +

@@ -2,6 +2,7 @@
 // platform name. Each is traced; the backend's Platform decides what opening an address means.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ class Platform {
   virtual ~Platform() = default;
   // Hands an address (https:, mailto:, sms:, a store's scheme) to the system; failures are quiet.
   virtual void openAddress(const std::string& address) = 0;
+  // Opens a page and says, later and on the event thread (through runPending), when no program
+  // could open it; a platform that cannot tell opens it as any address.
+  virtual void openPage(const std::string& address, std::function<void()> failed) {
+    (void)failed;
+    openAddress(address);
+  }
+  // Runs what came back from the system since the last call (a page that could not be opened);
+  // true when something ran.
+  virtual bool runPending() { return false; }
   // The game has asked to end; the backend stops after the current event.
   virtual void exitApp() = 0;
   virtual void hideStatusBar() {}
@@ -32,6 +42,9 @@ class Services {
   const std::string& platformName() const { return platformName_; }
 
   void openUrl(const std::string& address);
+  // The same, told when no program could open the page (in a window; never headless).
+  void openUrl(const std::string& address, std::function<void()> failed);
+  bool runPending() { return platform_.runPending(); }
   void newMail(const std::string& subject, const std::string& body);
   void newSms(const std::string& body);
   // The store page to rate the game on this platform.

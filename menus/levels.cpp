@@ -30,6 +30,12 @@ void Levels::hideAfter() {
   starting_ = waiting_ = false;
 }
 
+bool Levels::key(const engine::KeyEvent& event) {
+  if (event.name != "escape") return false;
+  if (event.down) app_.scenes().gotoScene("menu");
+  return true;
+}
+
 void Levels::startFirstPack(int level) {
   if (starting_) return;
   starting_ = waiting_ = true;

@@ -13,6 +13,8 @@ class Levels : public engine::Scene {
   void showBefore() override;
   void showAfter() override;
   void hideAfter() override;
+  // The desktop's Escape goes back to the main menu, as the back icon does.
+  bool key(const engine::KeyEvent& event) override;
 
  private:
   void startFirstPack(int level);

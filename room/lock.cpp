@@ -119,6 +119,11 @@ Cell& CombinationLock::add(std::unique_ptr<Cell> cell) {
     tap(c);
     return true;
   };
+  // The desktop's wheel (and right click) steps the cell and goes no further.
+  c.shape().onWheel = [this, &c](const engine::Wheel& w) {
+    step(c, w.steps);
+    return true;
+  };
   cells_.push_back(std::move(cell));
   return c;
 }
@@ -243,10 +248,17 @@ bool CombinationLock::solved() const {
   return true;
 }
 
-void CombinationLock::tap(Cell& c) {
-  if (++c.listPos > c.positions) c.listPos = 1;
-  c.show();
-  app_.globals.solved[flag_] = solved();
+void CombinationLock::step(Cell& c, int steps) {
+  for (; steps > 0; --steps) {
+    if (++c.listPos > c.positions) c.listPos = 1;
+    c.show();
+    app_.globals.solved[flag_] = solved();
+  }
+  for (; steps < 0; ++steps) {
+    if (--c.listPos < 1) c.listPos = c.positions;
+    c.show();
+    app_.globals.solved[flag_] = solved();
+  }
 }
 
 Cell& CombinationLock::cell(const std::string& name) {

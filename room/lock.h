@@ -88,7 +88,10 @@ class CombinationLock {
   // A fixed picture shown within the lock, above its cells; it takes no touches.
   void addPictureClue(const std::shared_ptr<engine::Picture>& picture, float x, float y);
 
-  void tap(Cell& cell);
+  void tap(Cell& cell) { step(cell, 1); }
+  // Moves the cell `steps` positions on (negative: back), wrapping both ways: back from its start
+  // (or its first position) is its last. The solution check runs after each step.
+  void step(Cell& cell, int steps);
   bool solved() const;
   Cell& cell(const std::string& name);
   const std::string& flag() const { return flag_; }

@@ -1,6 +1,7 @@
 #include "room/room.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace room {
@@ -47,35 +48,56 @@ void Room::showBefore() {
 void Room::showAfter() {
   app.scenes().removeHidden();
   g.loadingScreen->visible = false;
-  auto attach = [this](engine::DisplayObject& o, engine::TouchHandler h) {
+  using engine::Reach;
+  // Each handler with the answer it would give a click, so the pointer can tell what acts.
+  auto attach = [this](engine::DisplayObject& o, engine::TouchHandler h, engine::ReachQuery r) {
     o.onTouch = std::move(h);
+    o.reach = std::move(r);
     attached_.push_back(&o);
   };
+  const auto whileOpen = [this](float, float) { return gate_ ? Reach::Acts : Reach::Through; };
   for (const auto& it : briefcase_->items) {
     engine::DisplayObject* icon = it.icon.get();
-    attach(*icon, [this, icon](const Touch& t) { return onItem(*icon, t); });
+    attach(
+        *icon, [this, icon](const Touch& t) { return onItem(*icon, t); }, whileOpen);
   }
   for (auto* o : {briefcase_->button.get(), briefcase_->helpIcon.get()})
-    attach(*o, [this, o](const Touch& t) { return onItem(*o, t); });
+    attach(
+        *o, [this, o](const Touch& t) { return onItem(*o, t); }, whileOpen);
   for (const auto& table : tables_)
     for (const auto& v : table.views) {
       engine::DisplayObject* view = v.get();
       const Table* tbl = &table;
-      attach(*view, [this, tbl, view](const Touch& t) { return runTable(*tbl, *view, t); });
+      attach(
+          *view, [this, tbl, view](const Touch& t) { return runTable(*tbl, *view, t); },
+          [this, tbl](float x, float y) {
+            if (!gate_) return Reach::Through;
+            return actingRow(*tbl, x, y) ? Reach::Acts : Reach::Taken;
+          });
     }
   for (const auto& ok : okButtons_) {
     const OkButton* b = &ok;
-    attach(*ok.button, [this, b](const Touch& t) {
-      if (t.phase == Phase::Ended && gate_) {
-        app.sfx.playTouchSound();
-        if (g.solved[b->lock->flag()]) b->progress(*b->button);
-      }
-      return true;
-    });
+    attach(
+        *ok.button,
+        [this, b](const Touch& t) {
+          if (t.phase == Phase::Ended && gate_) {
+            app.sfx.playTouchSound();
+            if (g.solved[b->lock->flag()]) b->progress(*b->button);
+          }
+          return true;
+        },
+        [this](float, float) { return gate_ ? Reach::Acts : Reach::Taken; });
   }
-  if (exitView_) attach(*exitView_, [this](const Touch& t) { return onExit(t); });
+  if (exitView_)
+    attach(
+        *exitView_, [this](const Touch& t) { return onExit(t); },
+        [this](float x, float y) {
+          return gate_ && kExit.contains(x, y) ? Reach::Acts : Reach::Taken;
+        });
   for (auto* key : {homeKey_.get(), zoomoutKey_.get()})
-    attach(*key, [this, key](const Touch& t) { return onNavigationKey(*key, t); });
+    attach(
+        *key, [this, key](const Touch& t) { return onNavigationKey(*key, t); },
+        [this, key](float, float) { return navigationKeyActs(*key) ? Reach::Acts : Reach::Taken; });
 }
 
 void Room::hideAfter() {
@@ -107,7 +129,10 @@ void Room::destroy() {
 }
 
 void Room::detachHandlers() {
-  for (auto* o : attached_) o->onTouch = nullptr;
+  for (auto* o : attached_) {
+    o->onTouch = nullptr;
+    o->reach = nullptr;
+  }
   attached_.clear();
 }
 
@@ -375,13 +400,17 @@ void Room::hideAll() {
 
 // ---- handlers ----
 
+const HotspotRow* Room::actingRow(const Table& table, float x, float y) const {
+  for (const auto& row : table.rows)
+    if (row.area.contains(x, y) && row.condition()) return &row;
+  return nullptr;
+}
+
 bool Room::runTable(const Table& table, engine::DisplayObject& view, const Touch& t) {
   if (t.phase != Phase::Ended || !gate_) return false;
-  for (const auto& row : table.rows) {
-    if (!row.area.contains(t.x, t.y) || !row.condition()) continue;
-    if (!row.silent) app.sfx.playTouchSound();
-    row.effect(view);
-    break;
+  if (const HotspotRow* row = actingRow(table, t.x, t.y)) {
+    if (!row->silent) app.sfx.playTouchSound();
+    row->effect(view);
   }
   return true;
 }
@@ -422,19 +451,39 @@ const ItemRow* Room::itemRule(const Item& it, ItemEvent when) const {
   return nullptr;
 }
 
+bool Room::navigationKeyActs(const engine::DisplayObject& key) const {
+  if (!gate_) return false;
+  if (key.name == "homeKey") return true;
+  const PicturePtr main = mainRoomView();
+  // A right code typed over the main room shows its picture there: the key must still lead back.
+  const auto exitShown = g.exitPicture.lock();
+  const bool covered = exitShown && exitShown != main && exitShown->visible;
+  return !main->visible || covered;
+}
+
 bool Room::onNavigationKey(const engine::DisplayObject& key, const Touch& t) {
-  if (t.phase != Phase::Ended || !gate_) return true;
+  if (t.phase != Phase::Ended || !navigationKeyActs(key)) return true;
   if (key.name == "homeKey") {
     app.sfx.playTouchSound();
     askForMainMenu(app);
   } else {
-    const PicturePtr main = mainRoomView();
-    if (main->visible) return true;
     app.sfx.playTouchSound();
     hideAll();
     mainRoomView()->visible = true;
   }
   return true;
+}
+
+bool Room::key(const engine::KeyEvent& event) {
+  if (!event.down) return false;
+  if (event.name == "escape") {
+    if (navigationKeyActs(*homeKey_)) {
+      app.sfx.playTouchSound();
+      askForMainMenu(app);
+    }
+    return true;
+  }
+  return numPadGroup && typeOnKeypad(app, *numPadGroup, event.name);
 }
 
 bool Room::onExit(const Touch& t) {
@@ -457,6 +506,16 @@ void askForMainMenu(shell::App& app) {
                           }});
 }
 
+// No browser took the page: say where it is, so the player can open it by hand.
+void walkthroughNotOpened(shell::App& app, const std::string& address) {
+  const std::string page = address.starts_with("file://") ? address.substr(7) : address;
+  std::fprintf(stderr, "note: no browser could open the walkthrough; it is at %s\n", page.c_str());
+  app.engine.alerts.show({"Walkthrough",
+                          "No browser could open the walkthrough. You can open it by hand: " + page,
+                          {"OK"},
+                          {}});
+}
+
 void Room::askForWalkthrough() {
   shell::App& a = app;
   const std::string address = a.walkthroughAddress(level);
@@ -464,7 +523,9 @@ void Room::askForWalkthrough() {
                         "Do you want to see the walkthrough for this level?",
                         {"No, Thanks", "Yes, sure"},
                         [&a, address](int button) {
-                          if (button == 2) a.engine.services.openUrl(address);
+                          if (button == 2)
+                            a.engine.services.openUrl(
+                                address, [&a, address] { walkthroughNotOpened(a, address); });
                         }});
 }
 

@@ -34,6 +34,8 @@ PicturePtr getView(shell::App& app, const std::string& file, bool visible = fals
 // The home key's question; "Yes" shows the main menu 500 ms later. The screen stays live
 // under the alert and during the wait.
 void askForMainMenu(shell::App& app);
+// The walkthrough page could not be opened: its path in an alert and on standard error.
+void walkthroughNotOpened(shell::App& app, const std::string& address);
 
 // A level's own pictures, in its folder "assets/levelN/".
 struct LevelFolder {
@@ -70,6 +72,10 @@ class Room : public engine::Scene, public shell::Reporting {
 
   void report(nlohmann::json& dump) const override;
   bool gateOpen() const override { return gate_; }
+  // While the room is on its way out nothing shows a hand, keypad keys and lock cells included.
+  bool takesClicks() const override { return gate_; }
+  // The desktop's keys: Escape as a tap on the home key; digits, Enter and Delete on the keypad.
+  bool key(const engine::KeyEvent& event) override;
 
   // Makes every member of the hide-all list invisible, then applies the level's rules.
   void hideAll();
@@ -215,6 +221,9 @@ class Room : public engine::Scene, public shell::Reporting {
     std::vector<engine::ObjectPtr> parts;
     Effect progress;
   };
+  // The row a touch ending at (x, y) would run: the first whose area holds it and whose
+  // condition holds.
+  const HotspotRow* actingRow(const Table& table, float x, float y) const;
   bool runTable(const Table& table, engine::DisplayObject& view, const engine::Touch& t);
   bool onItem(const engine::DisplayObject& target, const engine::Touch& t);
   // The tap on an item: select it (lit, its close-up shown, the touch sound) or, when it is
@@ -222,6 +231,8 @@ class Room : public engine::Scene, public shell::Reporting {
   void itemTap(Item& item);
   const ItemRow* itemRule(const Item& item, ItemEvent when) const;
   void closeUpsCloseOnATouch();
+  // Home acts while the gate is open; zoom-out only then and off the main room.
+  bool navigationKeyActs(const engine::DisplayObject& key) const;
   bool onNavigationKey(const engine::DisplayObject& key, const engine::Touch& t);
   bool onExit(const engine::Touch& t);
   void askForWalkthrough();

@@ -50,15 +50,38 @@ bool onKey(shell::App& app, Keypad& pad, const KeypadKey& key, const engine::Tou
     enter(app, pad);
     return true;
   }
+  clearKeypad(app, pad);
+  return false;
+}
+
+}  // namespace
+
+void clearKeypad(shell::App& app, Keypad& pad) {
   pad.display->text.clear();
   app.engine.clock.cancel(pad.slide);
   pad.x = app.globals._W + 200;
   app.globals.puzzle2 = false;
   app.globals.puzzle1 = false;
-  return false;
 }
 
-}  // namespace
+bool typeOnKeypad(shell::App& app, Keypad& pad, const std::string& keyName) {
+  if (!pad.visibleOnScreen() || pad.x != 0) return false;
+  if (keyName == "delete") {
+    clearKeypad(app, pad);
+    return true;
+  }
+  for (const auto& key : pad.keys) {
+    if (key->Type == "clear" || (key->Type == "number" ? key->ID : key->Type) != keyName) continue;
+    // Exactly a tap on the key, when a tap there would reach it (nothing covers it, no finger is
+    // down), so that a recording of it as a tap plays the same.
+    const float x = pad.x + key->x, y = pad.y + key->y;
+    const auto targets = engine::touchTargets(app.engine.stage, x, y);
+    if (!app.engine.input.touchDown() && !targets.empty() && targets.front() == key)
+      app.engine.tap(x, y);
+    return true;
+  }
+  return false;
+}
 
 nlohmann::json Keypad::report() const {
   return {{"display", display->text}, {"offset", x}, {"visible", visible}};

@@ -39,6 +39,14 @@ class Keypad : public engine::Group {
 std::shared_ptr<Keypad> getNumPad(shell::App& app, const std::string& unused,
                                   const std::string& code);
 
+// The clear key's own work: the display emptied, the keypad parked at once and both puzzle flags
+// cleared.
+void clearKeypad(shell::App& app, Keypad& pad);
+// The desktop keyboard on a keypad on screen (offset 0 and visible): a digit ("0" to "9") or
+// "enter" taps that key, "delete" does the clear key's work (with no touch to go beneath it).
+// False when the keypad is not on screen or the key is none of these.
+bool typeOnKeypad(shell::App& app, Keypad& pad, const std::string& keyName);
+
 // Slides `pad` in from the right: 300 ms, linear, registered as "MVN".
 void slideIn(shell::App& app, const std::shared_ptr<Keypad>& pad);
 

@@ -42,14 +42,13 @@ void App::start() {
 
   settings.loadOrCreate();
   sfx.load();
+  engine.hiddenChanged = [this](bool hidden) { sfx.windowHidden(hidden); };
 
   if (engine.services.platformName() == "Android")
     backKeyHandler_ =
         engine.input.addKeyHandler([this](const engine::KeyEvent& e) { return onKey(e); });
 
   engine.installScenes(scenes_(*this));
-  // A room's question must not outlive the room: its answer would act on the menu.
-  engine.alerts.followScenes(*engine.scenes);
   engine.scenes->gotoScene("menu");
 }
 

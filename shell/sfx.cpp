@@ -30,6 +30,13 @@ bool Sfx::playTouchSound() {
   return true;
 }
 
+void Sfx::windowHidden(bool hidden) {
+  if (hidden)
+    engine_.audio.pause(kMusicChannel);
+  else if (settings_.soundOn)
+    engine_.audio.resume(kMusicChannel);
+}
+
 void Sfx::stopBackgroundMusic() {
   engine_.trace.line("music stop");
   engine_.audio.stop(kMusicChannel);

@@ -25,6 +25,9 @@ class Sfx {
   // Plays the touch sound once; false (and nothing) when sound is off.
   bool playTouchSound();
   void stopBackgroundMusic();
+  // The window out of sight: the music waits, and goes on when it is back (only with sound on).
+  // Nothing is traced: the music was neither started nor stopped.
+  void windowHidden(bool hidden);
 
  private:
   engine::Engine& engine_;

@@ -79,6 +79,65 @@ class Definitions(unittest.TestCase):
             self.defs.linear("paper", [(0, "#000")])
 
 
+class Room(unittest.TestCase):
+    EYE, HORIZON = (240.0, 110.0), 165.0
+
+    def test_floor_lines_run_to_the_eye(self):
+        for x in (-300, 100, 240, 517):
+            self.assertEqual(k.depth_x(x, self.HORIZON, self.HORIZON, self.EYE), x)
+            self.assertAlmostEqual(k.depth_x(x, self.HORIZON, self.EYE[1], self.EYE), self.EYE[0])
+        # twice as far below the eye, twice as far from its vertical
+        self.assertAlmostEqual(k.depth_x(300, self.HORIZON, 220, self.EYE), 360)
+        self.assertEqual(k.floor_lines([300], self.EYE, self.HORIZON, 220, "#000", 1),
+                         [k.line(300, self.HORIZON, 360, 220, "#000", 1)])
+
+    def test_board_floor_is_each_board_then_its_joint(self):
+        xs = [200, 220, 240, 260]
+        parts = k.board_floor(xs, self.EYE, self.HORIZON, 400, k.Rng(1), ("#000", "#fff"), (0.1, 0.2),
+                              "#111", 0.5, 0.6)
+        self.assertEqual(parts[0::2], k.board_tints(xs, self.EYE, self.HORIZON, 400, k.Rng(1), ("#000", "#fff"),
+                                                    (0.1, 0.2)))
+        self.assertEqual(parts[1::2], k.floor_lines(xs[:-1], self.EYE, self.HORIZON, 400, "#111", 0.5, opacity=0.6))
+
+    def test_board_ends_only_where_kept(self):
+        ends = k.board_ends([200, 220, 240], [200, 250], self.EYE, self.HORIZON, lambda i, r: i == 1 and r == 0,
+                            "#000", 1)
+        a, b = k.depth_x(220, self.HORIZON, 200, self.EYE), k.depth_x(240, self.HORIZON, 200, self.EYE)
+        self.assertEqual(ends, [k.line(a, 200, b, 200, "#000", 1)])
+
+    def test_room_shell_leaves_out_what_is_none(self):
+        full = k.room_shell(-10, -20, 30, 5, 40)
+        for fill in ("url(#wall)", "url(#lampWash)", "url(#floor)", "url(#floorLight)", k.blur(1.5)):
+            self.assertIn(fill, full)
+        bare = k.room_shell(-10, -20, 30, 5, 40, "<wallart/>", "<floorart/>", wash=None, floor_light=None,
+                            foot=(6, 0.25, 2))
+        self.assertNotIn("Wash", bare)
+        self.assertNotIn("floorLight", bare)
+        # the wall, its art, the floor, its art, then the shadow at their meeting
+        order = [bare.index(s) for s in ("url(#wall)", "<wallart/>", "url(#floor)", "<floorart/>", k.blur(2))]
+        self.assertEqual(order, sorted(order))
+        self.assertIn(k.rect(-10, 5, 40, 6, "#000", opacity=0.25, filter=k.blur(2)), bare)
+
+    def test_star_points(self):
+        p = k.star_points(10, 20, 8, 3)
+        self.assertEqual(len(p), 10)
+        self.assertAlmostEqual(p[0][0], 10)
+        self.assertAlmostEqual(p[0][1], 12)  # the first point straight up
+        for i, (x, y) in enumerate(p):
+            self.assertAlmostEqual(((x - 10) ** 2 + (y - 20) ** 2) ** 0.5, 8 if i % 2 == 0 else 3)
+        self.assertEqual(k.star(10, 20, 8, "#ff0"), k.poly(k.star_points(10, 20, 8, 3.6), "#ff0"))
+
+    def test_vignette_covers_the_viewbox(self):
+        self.assertEqual(k.vignette(), k.rect(-44, -32, 568, 384, "url(#vignette)"))
+        defs = k.Defs()
+        defs.radial("v2", [(0, "#000", 0), (1, "#000", 0.5)])
+        svg = k.view_document(k.Camera(2, 1, 1), "<r/>", defs, "<o/>", viewbox="-29 -57 568 384",
+                              vignette_fill="url(#v2)")
+        self.assertIn('viewBox="-29 -57 568 384"', svg)
+        self.assertLess(svg.index("<r/>"), svg.index("<o/>"))
+        self.assertIn('<rect x="-29" y="-57" width="568" height="384" fill="url(#v2)"/>', svg)
+
+
 class Files(unittest.TestCase):
     def run_tool(self, pictures, argv):
         out, err = io.StringIO(), io.StringIO()

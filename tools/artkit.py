@@ -36,6 +36,39 @@ Space:
                         an angle; toward(point, eye, k): k of the way to the vanishing point.
     Rng(seed)           a tiny fixed random generator (next, uni, pick): the same pictures every run.
 
+Room (the pieces every room's shell and objects are drawn with):
+    shadow(x, y, w, h, rx=4, sd=4, op=0.4, fill="#000")   a soft shadow under a box (rx rounds it;
+                        rx=0 for a plain band, as at the foot of a wall)
+    shadow_ell(cx, cy, rx, ry, op=0.4, sd=4, fill="#000")  a soft oval shadow on the floor
+    shadow_poly(points, op=0.45, sd=3, fill="#000")  a soft drop shadow cast by any shape's outline
+                        (a room with a shade of its own binds it once, as
+                        shadow = functools.partial(shadow_ell, sd=3, fill=SHADE))
+    star_points(cx, cy, r, ri), star(cx, cy, r, fill, ri=None, **attrs)   a five-point star (ri,
+                        the inner radius, 0.45 r unless told)
+    room_shell(x0, y0, x1, horizon, y1, wall_art=(), floor_art=(), wall="url(#wall)",
+               wash="url(#lampWash)", floor="url(#floor)", floor_light="url(#floorLight)",
+               foot=(6, 0.35, 1.5), foot_fill="#000")
+                        the wall (x0..x1, y0..horizon) and its art, the light's wash over it, the
+                        floor (horizon..y1) and its art, the light's pool on it and the soft
+                        shadow (height, opacity, blur) where wall meets floor; None leaves a fill out
+    depth_x(x, y_ref, y, eye)    where the floor line through (x, y_ref) that runs to the eye is at y
+    floor_lines(xs, eye, horizon, bottom, stroke, width, **attrs)   the board joints: lines from
+                        each x on the horizon toward us, as if they met at the eye
+    board_ends(xs, rows, eye, horizon, keep, stroke, width, **attrs)   the staggered board ends:
+                        across board i (xs[i]..xs[i + 1]) at each rows[r] where keep(i, r)
+    board_tints(xs, eye, horizon, bottom, rng, tones, ops)   each board a faint tone of its own
+                        (rng.pick(tones) at opacity rng.uni(*ops)), left to right
+    board_floor(xs, eye, horizon, bottom, rng, tones, ops, stroke, width, op)   both, board by
+                        board: a board floor with its horizon and vanishing point
+    vignette(viewbox=VIEW, fill="url(#vignette)")   the darkened edges over a whole picture
+    view_document(cam, room, defs, overlay="", viewbox=VIEW, vignette_fill="url(#vignette)")
+                        a full-screen view: the room through cam, an overlay drawn in the view's
+                        coordinates, the vignette (the room's defs define it)
+    icon_document(body, defs, size=40)   an item's icon: size x size, kept as PNG
+
+Shared pieces beside the kit: tools/keys.py (the keys and code panels two rooms draw alike) and
+tools/coastlines.py (the one set of coastlines the game's maps are drawn from).
+
 Files:
     document(body, defs, w=568, h=384, viewbox=VIEW, jpg=True, note=None)  one SVG file; jpg
                         marks it for baking as JPEG (full-screen views), note is a comment.
@@ -48,19 +81,23 @@ A room's generator, in short (palette, objects, view table):
     import sys
     from artkit import *
 
-    WALL, WALL_LOW = "#7c3420", "#5e2614"                   # the palette
+    WALL, WALL_LOW, FLOOR = "#7c3420", "#5e2614", "#4a2e14"   # the palette
+    EYE, HORIZON = (240.0, 100.0), 212.0                     # the eye, where wall meets floor
     DEFS = Defs()
-    DEFS.linear("wall", [(0, WALL), (1, WALL_LOW)], y1=-32, y2=212, user=True)
+    DEFS.linear("wall", [(0, WALL), (1, WALL_LOW)], y1=-32, y2=HORIZON, user=True)
+    DEFS.linear("floor", [(0, FLOOR), (1, "#2e1c10")], y1=HORIZON, y2=352, user=True)
+    DEFS.radial("vignette", [(0.5, "#000", 0), (1, "#000", 0.5)], cx=240, cy=160, r=380, user=True)
 
     def room(state):                                         # the objects, in room coordinates
-        return g(rect(-44, -32, 568, 384, "url(#wall)"),
-                 rect(100, 150, 60, 40, "#000", opacity=0.4, filter=blur(3)))
+        boards = floor_lines([240 + 24 * i for i in range(-20, 21)], EYE, HORIZON, 352, "#1c110a", 0.6)
+        return g(room_shell(-44, -32, 524, HORIZON, 352, floor_art=boards, wash=None, floor_light=None),
+                 shadow(100, 150, 60, 40, sd=3), rect(96, 140, 60, 40, "#c8a070", 3))
 
     CAM = {"main": Camera(1), "desk": Camera.about(3, (130, 170), (240, 160))}
 
     def pictures():                                          # the view table: file name, picture
-        yield "01_main", document(CAM["main"].view(room({})), DEFS)
-        yield "02_desk", document(CAM["desk"].view(room({})), DEFS)
+        yield "01_main", view_document(CAM["main"], room({}), DEFS)
+        yield "02_desk", view_document(CAM["desk"], room({}), DEFS)
 
     if __name__ == "__main__":
         sys.exit(write_pictures("level4_art.py", "level4", pictures))
@@ -75,6 +112,7 @@ never in the home (top left), zoom-out (bottom left) or briefcase (top right) co
 under the open briefcase's column (x above 430) in an item's close-up; a colour clue also
 carries a shape or a word.
 """
+import math
 import os
 import re
 import sys
@@ -295,6 +333,98 @@ class Rng:
         return seq[int(self.next() * len(seq)) % len(seq)]
 
 
+# ---------------------------------------------------------------------------------------- room
+
+def shadow(x, y, w, h, rx=4, sd=4, op=0.4, fill="#000"):
+    """A soft shadow under a box."""
+    return rect(x, y, w, h, fill, rx, opacity=op, filter=blur(sd))
+
+
+def shadow_ell(cx, cy, rx, ry, op=0.4, sd=4, fill="#000"):
+    """A soft oval shadow on the floor."""
+    return ell(cx, cy, rx, ry, fill, opacity=op, filter=blur(sd))
+
+
+def shadow_poly(points, op=0.45, sd=3, fill="#000"):
+    """A soft drop shadow cast by a shape's outline."""
+    return poly(points, fill, opacity=op, filter=blur(sd))
+
+
+def star_points(cx, cy, r, ri):
+    """The ten corners of a five-point star, its first point straight up."""
+    out = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else ri
+        out.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return out
+
+
+def star(cx, cy, r, fill, ri=None, **attrs):
+    return poly(star_points(cx, cy, r, r * 0.45 if ri is None else ri), fill, **attrs)
+
+
+def room_shell(x0, y0, x1, horizon, y1, wall_art=(), floor_art=(), wall="url(#wall)", wash="url(#lampWash)",
+               floor="url(#floor)", floor_light="url(#floorLight)", foot=(6, 0.35, 1.5), foot_fill="#000"):
+    """Wall and floor, their art, the light on them and the soft shadow where they meet."""
+    fh, op, sd = foot
+    return _flat([box(x0, y0, x1, horizon, wall), wall_art,
+                  box(x0, y0, x1, horizon, wash) if wash else "",
+                  box(x0, horizon, x1, y1, floor), floor_art,
+                  box(x0, horizon, x1, y1, floor_light) if floor_light else "",
+                  box(x0, horizon, x1, horizon + fh, foot_fill, opacity=op, filter=blur(sd))])
+
+
+def depth_x(x, y_ref, y, eye):
+    """Where the floor line through (x, y_ref) that runs to the eye is at height y."""
+    return eye[0] + (x - eye[0]) * ((y - eye[1]) / (y_ref - eye[1]))
+
+
+def floor_lines(xs, eye, horizon, bottom, stroke, width, **attrs):
+    """Board joints from each x on the horizon toward us, meeting at the eye."""
+    return [line(x, horizon, depth_x(x, horizon, bottom, eye), bottom, stroke, width, **attrs) for x in xs]
+
+
+def board_ends(xs, rows, eye, horizon, keep, stroke, width, **attrs):
+    """The staggered ends of the boards: across board i (xs[i]..xs[i + 1]) at rows[r] where keep(i, r)."""
+    return [line(depth_x(xs[i], horizon, y, eye), y, depth_x(xs[i + 1], horizon, y, eye), y, stroke, width, **attrs)
+            for i in range(len(xs) - 1) for r, y in enumerate(rows) if keep(i, r)]
+
+
+def board_tints(xs, eye, horizon, bottom, rng, tones, ops):
+    """Each board between neighbouring xs in a faint tone of its own."""
+    out = []
+    for a, b in zip(xs, xs[1:]):
+        quad = [(a, horizon), (b, horizon), (depth_x(b, horizon, bottom, eye), bottom),
+                (depth_x(a, horizon, bottom, eye), bottom)]
+        tone = rng.pick(tones)
+        out.append(poly(quad, tone, opacity=rng.uni(*ops)))
+    return out
+
+
+def board_floor(xs, eye, horizon, bottom, rng, tones, ops, stroke, width, op):
+    """A board floor seen from the eye: each board tinted, then its left joint."""
+    tints = board_tints(xs, eye, horizon, bottom, rng, tones, ops)
+    joints = floor_lines(xs[:-1], eye, horizon, bottom, stroke, width, opacity=op)
+    return [e for pair in zip(tints, joints) for e in pair]
+
+
+def vignette(viewbox=VIEW, fill="url(#vignette)"):
+    """The darkened edges over the whole of a picture."""
+    x, y, w, h = (float(v) for v in viewbox.split())
+    return rect(x, y, w, h, fill)
+
+
+def view_document(cam, room, defs, overlay="", viewbox=VIEW, vignette_fill="url(#vignette)"):
+    """A full-screen view: the room through the camera, an overlay in view coordinates, the vignette."""
+    return document([cam.view(room), overlay, vignette(viewbox, vignette_fill)], defs, viewbox=viewbox)
+
+
+def icon_document(body, defs, size=40):
+    """An item's icon, size x size, kept as PNG."""
+    return document(body, defs, size, size, f"0 0 {size} {size}", jpg=False)
+
+
 # --------------------------------------------------------------------------------------- files
 
 def document(body, defs, w=568, h=384, viewbox=VIEW, jpg=True, note=None):
@@ -333,4 +463,6 @@ def write_pictures(tool, level, pictures, argv=None):
 
 __all__ = ["SANS", "SERIF", "VIEW", "num", "pts", "el", "g", "rect", "box", "poly", "ell", "circ", "path",
            "line", "text", "clip", "blur", "stops", "Defs", "Camera", "lerp", "quad_point", "quad_part",
-           "toward", "Rng", "document", "write_pictures"]
+           "toward", "Rng", "shadow", "shadow_ell", "shadow_poly", "star_points", "star", "room_shell",
+           "depth_x", "floor_lines", "board_ends", "board_tints", "board_floor", "vignette", "view_document", "icon_document",
+           "document", "write_pictures"]

@@ -100,10 +100,6 @@ def hand(x, y, s, size, fill=INK, anchor="middle", **attrs):
     return text(x, y, s, size, fill, "bold", HAND, anchor, font_style="italic", **attrs)
 
 
-def shadow(cx, cy, rx, ry, op=0.45, sd=4):
-    return ell(cx, cy, rx, ry, "#000", opacity=op, filter=blur(sd))
-
-
 def screw(x, y, r=3):
     return g([circ(x, y + 0.5, r + 0.4, "#000", opacity=0.5), circ(x, y, r, "url(#goldD)"),
               line(x - r * 0.6, y - r * 0.3, x + r * 0.6, y + r * 0.3, "#5e3c12", r * 0.3)])
@@ -154,8 +150,7 @@ def wall_and_floor():
     boards = []
     for i in range(-16, 17):
         xb = 240 + i * 46
-        t0 = (WALL_FLOOR_Y - EYE[1]) / (352 - EYE[1])
-        x0 = EYE[0] + (xb - EYE[0]) * t0
+        x0 = depth_x(xb, 352, WALL_FLOOR_Y, EYE)
         boards.append('M%s %s L%s 352' % (num(x0), num(WALL_FLOOR_Y), num(xb)))
     s.append(path(" ".join(boards), "none", stroke="#24160c", stroke_width=0.6, opacity=0.7))
     rnd = random.Random(7)
@@ -163,9 +158,7 @@ def wall_and_floor():
     for i in range(-16, 16):
         for k in range(3):
             yb = 184 + rnd.random() * 160
-            t = (yb - EYE[1]) / (352 - EYE[1])
-            xa = EYE[0] + (240 + i * 46 - EYE[0]) * t
-            xb2 = EYE[0] + (240 + (i + 1) * 46 - EYE[0]) * t
+            xa, xb2 = depth_x(240 + i * 46, 352, yb, EYE), depth_x(240 + (i + 1) * 46, 352, yb, EYE)
             joints.append("M%s %s H%s" % (num(xa), num(yb), num(xb2)))
     s.append(path(" ".join(joints), "none", stroke="#24160c", stroke_width=0.5, opacity=0.6))
     s.append(rect(-44, 180, 568, 2.5, "#000", opacity=0.35, filter=blur(1)))
@@ -776,7 +769,7 @@ def paper_view(paper, under=None):
 
 # ---------------------------------------------------------------- the table
 def table_in_room():
-    s = [shadow(336, 302, 110, 16, 0.5, 4)]
+    s = [shadow_ell(336, 302, 110, 16, 0.5, 4)]
     top = [(270, 186), (402, 186), (418, 213), (254, 213)]
     # legs
     for (x, y0, y1, fill) in ((278, 206, 262, "url(#woodSide)"), (388, 206, 262, "url(#woodSide)"),

@@ -103,26 +103,15 @@ CLOCK_CAM = Camera(6.5, -2035.0, -2.5)      # the clock
 # The room itself: wall, wainscot, floor boards, rug, the lamp and its light.
 
 def floor_boards():
-    vx, vy = VANISH
-    out = []
     bottom = 352.0
-    k = (bottom - vy) / (HORIZON - vy)
-    xs = [vx + 22 * i for i in range(-14, 15)]
-    for x in xs:
-        xb = vx + (x - vx) * k
-        out.append(line(x, HORIZON, xb, bottom, "#3e2209", 0.8, opacity=0.45))
+    xs = [VANISH[0] + 22 * i for i in range(-14, 15)]
+    out = floor_lines(xs, VANISH, HORIZON, bottom, "#3e2209", 0.8, opacity=0.45)
     # staggered board ends, closer together toward the wall
     rows = [HORIZON + 140 * ((i / 9.0) ** 1.7) for i in range(1, 10)]
-    for i in range(len(xs) - 1):
-        for r, y in enumerate(rows):
-            if (i * 2 + r) % 5:
-                continue
-            t = (y - vy) / (HORIZON - vy)
-            xa, xb = vx + (xs[i] - vx) * t, vx + (xs[i + 1] - vx) * t
-            out.append(line(xa, y, xb, y, "#3e2209", 0.7, opacity=0.4))
+    out += board_ends(xs, rows, VANISH, HORIZON, lambda i, r: (i * 2 + r) % 5 == 0, "#3e2209", 0.7, opacity=0.4)
     # a lit edge on every board
     for x in xs:
-        xb = vx + (x - vx) * k
+        xb = depth_x(x, HORIZON, bottom, VANISH)
         out.append(line(x + 0.8, HORIZON, xb + 1.6, bottom, "#e6a862", 0.5, opacity=0.18))
     return "".join(out)
 
@@ -167,8 +156,8 @@ def wall_paper():
     return g("".join(out), opacity=0.07)
 
 
-def room_shell():
-    out = [box(-60, -50, 540, HORIZON, "url(#wall)"), wall_paper(),
+def shell():
+    wall = [wall_paper(),
            # cornice under the ceiling
            box(-60, -50, 540, -22, "#6e2c18"), box(-60, -24, 540, -20, "#c06a40"),
            box(-60, -20, 540, -17, "#4e1e10", opacity=0.8),
@@ -178,14 +167,8 @@ def room_shell():
            box(-60, 146, 540, 151, "#5a2412"), box(-60, 146, 540, 147.6, "#d98a5a", opacity=0.55),
            box(-60, 151, 540, 155, "#2a0c04", opacity=0.25, filter=blur(1.5)),
            # skirting board
-           box(-60, 201, 540, HORIZON, WAL_DARK), box(-60, 201, 540, 202.5, WAL_HI, opacity=0.5),
-           box(-60, -50, 540, HORIZON, "url(#lampWash)"),
-           # floor
-           box(-60, HORIZON, 540, 370, "url(#floor)"), floor_boards(),
-           box(-60, HORIZON, 540, 370, "url(#floorLight)"),
-           box(-60, HORIZON, 540, 218, "#1e0a02", opacity=0.35, filter=blur(1.5)),
-           rug()]
-    return "".join(out)
+           box(-60, 201, 540, HORIZON, WAL_DARK), box(-60, 201, 540, 202.5, WAL_HI, opacity=0.5)]
+    return room_shell(-60, -50, 540, HORIZON, 370, wall, floor_boards(), foot_fill="#1e0a02") + rug()
 
 
 def lamp():
@@ -929,7 +912,7 @@ def clock():
 
 def parlour(jug_there=True, flask_state="empty", safe_state="closed", drawer_open=False,
             door_open=False):
-    parts = [room_shell(),
+    parts = [shell(),
              DOOR_CAM.place(door(door_open)),
              SAFE_CAM.place(safe(safe_state)),
              picture_frame(),
@@ -946,8 +929,7 @@ def parlour(jug_there=True, flask_state="empty", safe_state="closed", drawer_ope
 
 
 def view(cam, **state):
-    body = cam.view(parlour(**state))
-    return document(body + box(-44, -32, 524, 352, "url(#vignette)"), DEFS)
+    return view_document(cam, parlour(**state), DEFS)
 
 
 VIEWS = {
@@ -975,7 +957,7 @@ VIEWS = {
 # The items: the jug full and empty, the key, and the piece of wood with the safe's code.
 
 def icon(body):
-    return document(body, DEFS, 40, 40, "0 0 40 40", jpg=False)
+    return icon_document(body, DEFS)
 
 
 def jug_icon(full):

@@ -46,12 +46,6 @@ void collect(const DisplayObject& o, float ox, float oy, std::vector<Box>& out) 
     out.push_back({ox + o.x - w / 2, oy + o.y - h / 2, ox + o.x + w / 2, oy + o.y + h / 2});
 }
 
-std::string number(float v) {
-  std::ostringstream s;
-  s << std::round(v * 10) / 10;
-  return s.str();
-}
-
 }  // namespace
 
 Session::~Session() {
@@ -60,30 +54,7 @@ Session::~Session() {
   engine.reset();
 }
 
-std::string Monkey::line(const Command& c) {
-  using K = Command::Kind;
-  switch (c.kind) {
-    case K::Tap:
-      return "tap " + number(c.x) + " " + number(c.y);
-    case K::Press:
-      return "press " + number(c.x) + " " + number(c.y);
-    case K::Release:
-      return "release " + number(c.x) + " " + number(c.y);
-    case K::Key:
-      return "key " + c.text;
-    case K::Wait:
-      return "wait " + std::to_string(c.ms);
-    case K::Answer:
-      return "answer " + c.text;
-    case K::Dismiss:
-      return "dismiss";
-    case K::Shot:
-      return "shot " + c.text;
-    case K::Dump:
-      return "dump";
-  }
-  return "";
-}
+std::string Monkey::line(const Command& c) { return scriptLine(c); }
 
 Command Monkey::tapSomething(Session& s) {
   Engine& e = *s.engine;

@@ -39,12 +39,10 @@ void Runner::execute(const Command& c) {
   switch (c.kind) {
     case K::Tap:
       if (engine_.input.touchDown()) throw LineError{"tap while a touch is down"};
-      engine_.input.touch(Phase::Began, c.x, c.y);
-      settle();
-      engine_.input.touch(Phase::Ended, c.x, c.y);
-      settle();
-      engine_.input.tap(c.x, c.y);
-      settle();
+      engine_.tap(c.x, c.y);
+      break;
+    case K::Wheel:
+      engine_.wheel(c.x, c.y, c.steps);
       break;
     case K::Press:
       if (engine_.input.touchDown()) throw LineError{"press while a touch is down"};

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <sstream>
 
@@ -25,7 +26,15 @@ bool number(const std::string& s, float& out) {
   return true;
 }
 
+std::string number(float v) { return scriptNumber(v); }
+
 }  // namespace
+
+std::string scriptNumber(float v) {
+  std::ostringstream s;
+  s << std::round(v * 10) / 10;
+  return s.str();
+}
 
 Line parseLine(const std::string& raw, int number_) {
   Line line{number_, std::nullopt, ""};
@@ -57,6 +66,20 @@ Line parseLine(const std::string& raw, int number_) {
     point(Command::Kind::Press);
   } else if (word == "release") {
     point(Command::Kind::Release);
+  } else if (word == "wheel") {
+    c.kind = Command::Kind::Wheel;
+    int steps = 0;
+    const std::string n = args.size() == 3 ? args[2] : "";
+    auto [ptr, ec] = std::from_chars(n.data(), n.data() + n.size(), steps);
+    if (args.size() != 3 || ec != std::errc() || ptr != n.data() + n.size() ||
+        std::abs(steps) > 1000) {
+      line.error = "wheel wants a point and whole steps: wheel X Y N";
+    } else if (!number(args[0], c.x) || !number(args[1], c.y)) {
+      line.error = "bad number in \"" + text + "\"";
+    } else {
+      c.steps = steps;
+      line.command = c;
+    }
   } else if (word == "wait") {
     c.kind = Command::Kind::Wait;
     long long ms = -1;
@@ -100,6 +123,33 @@ std::vector<Line> parseScript(const std::string& text) {
   std::string raw;
   for (int n = 1; std::getline(in, raw); ++n) lines.push_back(parseLine(raw, n));
   return lines;
+}
+
+std::string scriptLine(const Command& c) {
+  using K = Command::Kind;
+  switch (c.kind) {
+    case K::Tap:
+      return "tap " + number(c.x) + " " + number(c.y);
+    case K::Press:
+      return "press " + number(c.x) + " " + number(c.y);
+    case K::Release:
+      return "release " + number(c.x) + " " + number(c.y);
+    case K::Key:
+      return "key " + c.text;
+    case K::Wheel:
+      return "wheel " + number(c.x) + " " + number(c.y) + " " + std::to_string(c.steps);
+    case K::Wait:
+      return "wait " + std::to_string(c.ms);
+    case K::Answer:
+      return "answer " + c.text;
+    case K::Dismiss:
+      return "dismiss";
+    case K::Shot:
+      return "shot " + c.text;
+    case K::Dump:
+      return "dump";
+  }
+  return "";
 }
 
 }  // namespace engine::headless

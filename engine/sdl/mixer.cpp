@@ -118,6 +118,18 @@ void Mixer::play(Sound sound, int channel, bool loopForever) {
   });
 }
 
+void Mixer::pause(int channel) {
+  thread_.post([this, channel] {
+    if (open_) Mix_Pause(channel);
+  });
+}
+
+void Mixer::resume(int channel) {
+  thread_.post([this, channel] {
+    if (open_) Mix_Resume(channel);
+  });
+}
+
 void Mixer::stop(int channel) {
   thread_.post([this, channel] {
     if (open_) Mix_HaltChannel(channel);

@@ -35,6 +35,8 @@ class Mixer : public Audio {
   void setVolume(int channel, float volume) override;
   void play(Sound sound, int channel, bool loopForever) override;
   void stop(int channel) override;
+  void pause(int channel) override;
+  void resume(int channel) override;
 
  private:
   // On the mixer's thread: decodes a file into its slot, recording a problem.

@@ -17,9 +17,12 @@
 #include "engine/headless/monkey.h"
 #include "engine/headless/quiet_audio.h"
 #include "engine/headless/runner.h"
+#include "engine/recorder.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/mixer.h"
+#include "engine/sdl/opener.h"
 #include "engine/sdl/painter.h"
+#include "engine/sdl/placement.h"
 #include "engine/sdl/window.h"
 
 namespace engine {
@@ -32,11 +35,22 @@ class DesktopPlatform : public Platform {
   void openAddress(const std::string& address) override {
     if (real_) SDL_OpenURL(address.c_str());
   }
+  // A walkthrough page: the opener's own answer says whether a browser took it.
+  void openPage(const std::string& address, std::function<void()> failed) override {
+    if (real_) pages_.open(address, std::move(failed));
+  }
+  bool runPending() override { return pages_.runFailed(); }
   // The window stops on the engine's own exit request.
   void exitApp() override {}
 
  private:
   bool real_;
+  // A page that failed wakes the window's loop, which then runs what it says.
+  sdl::PageOpener pages_{[] {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+  }};
 };
 
 std::string systemPlatformName() {
@@ -113,7 +127,8 @@ int fatal(const std::string& reason, bool window) {
 // screen the game sees is fixed here for the life of the app.
 class Display {
  public:
-  Display(const Options& options, const GameInfo& info, bool headless) {
+  Display(const Options& options, const GameInfo& info, bool headless, const std::string& data,
+          const std::string& assets) {
     screen.pixelWidth = options.screenWidth;
     screen.pixelHeight = options.screenHeight;
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -145,9 +160,21 @@ class Display {
                 "); --headless runs the game without a window";
       return;
     }
-    window = SDL_CreateWindow(info.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              screen.pixelWidth, screen.pixelHeight,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The window comes back where the player left it, when that still fits on a display.
+    std::string note;
+    const auto remembered =
+        sdl::readPlacement(std::filesystem::path(data) / sdl::kPlacementFile, note);
+    if (!note.empty()) std::fprintf(stderr, "note: %s; the window opens as new\n", note.c_str());
+    const auto opening = sdl::choosePlacement(remembered, sdl::displayAreas(), screen.pixelWidth,
+                                              screen.pixelHeight, options.screenGiven);
+    opened = {opening.x, opening.y, opening.width, opening.height, false};
+    // Full screen at once, so the screen is the display's, unless --screen fixed it.
+    const bool fullNow = opening.fullScreen && !options.screenGiven;
+    window =
+        SDL_CreateWindow(info.title.c_str(), opening.x, opening.y, opening.width, opening.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (fullNow ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    if (window) sdl::dressWindow(window, std::filesystem::path(assets) / "playicon@2x.png");
     if (window) renderer = SDL_CreateRenderer(window, -1, 0);
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -156,6 +183,8 @@ class Display {
     }
     // The window's pixels at launch are the screen, as a phone's would be.
     SDL_GetRendererOutputSize(renderer, &screen.pixelWidth, &screen.pixelHeight);
+    if (opening.fullScreen && !fullNow)
+      SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   ~Display() {
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -173,6 +202,7 @@ class Display {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* canvas = nullptr;
+  sdl::Placement opened;  // the window's frame as it opened
 };
 
 // A headless run never plays a sound: it only checks the files, and has nothing to wait for at
@@ -254,7 +284,13 @@ class Sessions {
 
 // The mode the options ask for: check the assets, the monkey, a script, or the window.
 int play(const Options& options, const GameMaker& makeGame, Display& display, Sessions& sessions,
-         const std::string& script) {
+         const std::string& script, const std::string& data) {
+  // The settings the recorded session starts from, before start-up may write them.
+  std::optional<std::string> before;
+  if (options.record) {
+    std::string text;
+    if (readScript((std::filesystem::path(data) / "settings.json").string(), text)) before = text;
+  }
   if (options.monkeyEvents > 0)
     return headless::Monkey([&] { return sessions.start(makeGame); }, options.seed)
         .run(options.monkeyEvents);
@@ -264,8 +300,32 @@ int play(const Options& options, const GameMaker& makeGame, Display& display, Se
   if (options.explore > 0) return session->game->explore(options);
   if (engine.services.exitRequested()) return 0;
   if (!display.window) return session->runner->run(script);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> recording(nullptr, std::fclose);
+  std::unique_ptr<Recorder> recorder;
+  if (options.record) {
+    recording.reset(std::fopen(options.record->c_str(), "w"));
+    if (!recording || !writeSetup(*options.record + ".setup", before, engine.screen.pixelWidth,
+                                  engine.screen.pixelHeight, engine.services.platformName()))
+      return fatal("cannot write the recording " + *options.record, true);
+    recorder = std::make_unique<Recorder>(recording.get(), engine.clock);
+    recorder->comment("recorded in a window: --screen " + std::to_string(engine.screen.pixelWidth) +
+                      "x" + std::to_string(engine.screen.pixelHeight));
+    recorder->comment("--platform " + engine.services.platformName());
+    recorder->comment("the settings it started from: " + *options.record + ".setup");
+    engine.record(recorder.get());
+  }
   sdl::SystemEvents events;
-  sdl::Window(engine, display.window, display.renderer, sessions.painter(), events).run();
+  sdl::Window window(engine, display.window, display.renderer, sessions.painter(), events);
+  window.openedAt(display.opened);
+  window.run();
+  if (recorder) {
+    recorder->finish();
+    engine.record(nullptr);
+  }
+  std::string note;
+  if (!sdl::writePlacement(std::filesystem::path(data) / sdl::kPlacementFile, window.placement(),
+                           note))
+    std::fprintf(stderr, "note: the window's place is not remembered: %s\n", note.c_str());
   return 0;
 }
 
@@ -315,13 +375,15 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
     }
   } removeScratch{scratch};
 
-  Display display(chosen, info, headless);
+  const std::string data = chosen.dataDir.value_or(defaultDataDir(info));
+  const std::string assets = chosen.assetsDir.value_or(defaultAssetsDir());
+  Display display(chosen, info, headless, data, assets);
   if (!display.problem.empty()) return fatal(display.problem, false);
   bench::mark("sdl-ready");
   int status = 0;
   try {
     Sessions sessions(chosen, info, display);
-    status = play(chosen, makeGame, display, sessions, script);
+    status = play(chosen, makeGame, display, sessions, script, data);
   } catch (const AssetError& e) {
     status = fatal(e.what(), !headless);
   } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/sdl/painter.h"
+#include "engine/sdl/placement.h"
 
 namespace engine::sdl {
 
@@ -42,15 +43,33 @@ class Window {
 
   // Until the window is closed or the game asks to exit.
   void run();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
   // Where the screen sits on the window's output now.
   const Viewport& viewport() const { return viewport_; }
+  // Where the window stands now, to be remembered: its frame out of full screen (the last one it
+  // had, while full screen), and whether it is full screen. `windowed` is the frame it opened
+  // with, for a window that opens full screen.
+  Placement placement() const;
+  void openedAt(const Placement& windowed) { windowed_ = windowed; }
+  // Whether the pointer shows the hand: a click where it stands would act.
+  bool pointing() const { return hand_; }
 
  private:
   void resize();
   void touch(Phase phase, float wx, float wy);
-  void key(SDL_Keycode code, bool down);
+  void key(SDL_Keycode code, Uint16 mods, bool down);
+  void wheel(float wx, float wy, int steps);
   void handle(const SDL_Event& e);
   void settle();
+  // Window coordinates to output pixels: the renderer may have more pixels than the window.
+  void toOutput(float wx, float wy, float& px, float& py) const;
+  // The hand where a click would act, the arrow everywhere else.
+  void updatePointer();
+  // Notes the window's frame while it is not full screen.
+  void trackFrame();
 
   Engine& engine_;
   SDL_Window* window_;
@@ -62,6 +81,11 @@ class Window {
   float downX_ = 0, downY_ = 0;
   Millis downAt_ = 0;
   SDL_FingerID finger_ = -1;
+  bool pointerIn_ = false, hand_ = false;
+  float pointerX_ = 0, pointerY_ = 0;  // window coordinates
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* handCursor_ = nullptr;
+  Placement windowed_;
 };
 
 }  // namespace engine::sdl

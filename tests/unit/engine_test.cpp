@@ -1,10 +1,11 @@
-// The content area on screens of every shape, scenes and their events, alerts, addresses,
-// options.
+// The content area on screens of every shape, scenes and their events, alerts, addresses.
 #include "engine/engine.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,8 @@ TEST(Script, LinesAndTheirErrors) {
       {"release 1 2", true, ""},
       {"wait 600", true, ""},
       {"key back", true, ""},
+      {"key escape", true, ""},
+      {"wheel 200 70 -3", true, ""},
       {"answer No, Thanks", true, ""},
       {"dismiss", true, ""},
       {"shot a.png", true, ""},
@@ -256,6 +259,10 @@ TEST(Script, LinesAndTheirErrors) {
       {"tap x 3", false, "bad number"},
       {"tap 1e999 3", false, "bad number"},
       {"tap nan 3", false, "bad number"},
+      {"wheel 200 70", false, "wheel wants"},
+      {"wheel 200 70 1.5", false, "wheel wants"},
+      {"wheel 200 70 5000", false, "wheel wants"},
+      {"wheel x 70 1", false, "bad number"},
       {"wait -5", false, "wait wants"},
       {"wait 1.5", false, "wait wants"},
       {"wait", false, "wait wants"},
@@ -274,9 +281,96 @@ TEST(Script, LinesAndTheirErrors) {
   const auto tap = headless::parseLine("tap 12.5 -3", 1);
   EXPECT_FLOAT_EQ(tap.command->x, 12.5f);
   EXPECT_FLOAT_EQ(tap.command->y, -3);
+  const auto wheel = headless::parseLine("wheel 200 70.5 -3", 1);
+  EXPECT_EQ(wheel.command->steps, -3);
+  EXPECT_FLOAT_EQ(wheel.command->y, 70.5f);
+  // Each command written back as a line reads as the same command.
+  for (const char* text : {"tap 12.5 -3", "wheel 200 70.5 -3", "key escape", "answer Yes, sure"}) {
+    const auto parsed = headless::parseLine(text, 1);
+    EXPECT_EQ(headless::scriptLine(*parsed.command), text);
+  }
   const auto lines = headless::parseScript("dump\n\n# x\nwait 5\n");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[3].number, 4);
+}
+
+// --record is for a window, where a player plays; --screen marks that the size was asked for.
+TEST(Options, RecordNeedsAWindowAndScreenIsMarkedAsGiven) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    bool screenGiven;
+  };
+  const Case cases[] = {
+      {{"--record", "bug.txt"}, true, false},
+      {{"--record", "bug.txt", "--screen", "1280x800"}, true, true},
+      {{"--record"}, false, false},
+      {{"--headless", "--script", "a.txt", "--record", "bug.txt"}, false, false},
+      {{"--check-assets", "--record", "bug.txt"}, false, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<char*> argv = {const_cast<char*>("quillmarsh")};
+    for (const auto& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+    std::string error;
+    const auto o = engine::parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+    EXPECT_EQ(o.has_value(), c.ok) << c.args.size() << " " << error;
+    if (o) {
+      EXPECT_EQ(o->screenGiven, c.screenGiven);
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
+  }
+}
+
+// A path longer than a line is broken after its slashes, so the whole of it lies within the
+// panel; the pieces read back as the path.
+TEST_F(AlertsTest, ALongPathInAMessageIsBrokenWithinThePanel) {
+  const std::string path =
+      "/home/player/.local/share/quillmarsh/build/assets/walkthrough/level1.html";
+  alerts.show({"Walkthrough", "You can open it by hand: " + path, {"OK"}, {}});
+  std::string joined;
+  bool inPath = false;
+  for (const auto& o : layer->children()) {
+    auto* t = dynamic_cast<Text*>(o.get());
+    if (!t || t->size != 14 || t->text == "OK") continue;
+    EXPECT_LE(t->extent().width, 300 - 36) << t->text;
+    if (t->text.find('/') != std::string::npos) inPath = true;
+    if (inPath)
+      joined += t->text.substr(t->text.find('/') == 0 || !joined.empty() ? 0 : t->text.find('/'));
+  }
+  EXPECT_EQ(joined, path);
+}
+
+// The sharpest baked file the screen needs: "@3x" from 2.5 device pixels per content unit, "@2x"
+// from 1.3, each only where it exists; the game still knows the picture by its plain name.
+TEST(AssetsTest, TheSharpestBakedPictureTheScreenNeeds) {
+  const auto dir = std::filesystem::temp_directory_path() / "quillmarsh-assets-test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "level2");
+  for (const char* f :
+       {"level2/note.png", "level2/note@2x.png", "level2/note@3x.png", "icon.png", "icon@2x.png"})
+    std::ofstream(dir / f) << "x";
+  struct Case {
+    int w, h;
+    const char* file;
+    const char* read;
+  };
+  const Case cases[] = {
+      {480, 320, "assets/level2/note.png", "level2/note.png"},
+      {960, 640, "assets/level2/note.png", "level2/note@2x.png"},
+      {1136, 768, "assets/level2/note.png", "level2/note@2x.png"},  // 2.37
+      {1280, 800, "assets/level2/note.png", "level2/note@3x.png"},  // 2.5
+      {1920, 1080, "assets/level2/note.png", "level2/note@3x.png"},
+      {1920, 1080, "assets/icon.png", "icon@2x.png"},  // no @3x baked: the @2x one
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    s.pixelWidth = c.w;
+    s.pixelHeight = c.h;
+    Assets assets(dir, s.dense(), s.veryDense());
+    EXPECT_EQ(assets.picturePath(c.file), (dir / c.read).string()) << c.w << "x" << c.h;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // The explorer's options: a level and a bound that are whole numbers, and no script beside it.

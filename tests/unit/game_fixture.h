@@ -21,11 +21,27 @@ struct SilentAudio : engine::Audio {
   void setVolume(int, float) override {}
   void play(Sound, int channel, bool) override { played.push_back(channel); }
   void stop(int) override {}
+  void pause(int channel) override { held.push_back("pause " + std::to_string(channel)); }
+  void resume(int channel) override { held.push_back("resume " + std::to_string(channel)); }
   std::vector<int> played;
+  std::vector<std::string> held;  // pauses and resumes, in order
 };
 
 struct RecordingPlatform : engine::Platform {
   void openAddress(const std::string& a) override { opened.push_back(a); }
+  // As a desktop with no browser when `noBrowser`: every page fails, told at the next runPending.
+  void openPage(const std::string& a, std::function<void()> failed) override {
+    opened.push_back(a);
+    if (noBrowser) failed_.push_back(std::move(failed));
+  }
+  bool runPending() override {
+    auto ready = std::move(failed_);
+    failed_.clear();
+    for (auto& f : ready) f();
+    return !ready.empty();
+  }
+  bool noBrowser = false;
+  std::vector<std::function<void()>> failed_;
   void exitApp() override {}
   std::vector<std::string> opened;
 };

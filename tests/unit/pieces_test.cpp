@@ -105,6 +105,39 @@ TEST_F(Pieces, AnUnorderedPairTakesEitherOrderButNotTheSameTwice) {
   }
 }
 
+// The desktop's wheel steps a cell either way; back from the start (or the first position) is the
+// last position, forward from the last is the first, and the flag follows every step.
+TEST_F(Pieces, CellsStepBothWaysAndWrapAtBothEnds) {
+  struct Case {
+    int steps;
+    int listPos;
+  };
+  const Case letterCases[] = {{-1, 26}, {-6, 21},  {1, 1},    {27, 1},
+                              {26, 26}, {-27, 26}, {-28, 25}, {0, 0}};
+  for (const auto& c : letterCases) {
+    room::CombinationLock lock(app_, "level01puzzle2Completed");
+    auto& letter = lock.addTextCell("text1", 0, 0, 35, room::kLetters);
+    lock.step(letter, c.steps);
+    EXPECT_EQ(letter.listPos, c.listPos) << c.steps;
+    if (c.listPos > 0) {
+      EXPECT_EQ(letter.text->text, room::kLetters[c.listPos - 1]) << c.steps;
+    }
+  }
+  room::CombinationLock lock(app_, "level02puzzle1Completed");
+  auto& colour = lock.addColourCell("colorRect1", 310, 150);
+  lock.solveWith({"cyan"});
+  lock.step(colour, -1);
+  EXPECT_EQ(colour.square->fill, (engine::Color{0, 1, 1, 1})) << "back from black is cyan";
+  EXPECT_TRUE(flag("level02puzzle1Completed"));
+  lock.step(colour, 1);
+  EXPECT_EQ(colour.square->fill, (engine::Color{0, 0, 0, 1}));
+  EXPECT_FALSE(flag("level02puzzle1Completed"));
+  // A wheel on a cell steps it and goes no further, whatever lies beneath.
+  ASSERT_TRUE(colour.square->onWheel);
+  EXPECT_TRUE(colour.square->onWheel(engine::Wheel{310, 150, -1}));
+  EXPECT_TRUE(flag("level02puzzle1Completed"));
+}
+
 TEST_F(Pieces, UnknownSolvedFlagsAreRefused) {
   EXPECT_THROW(room::CombinationLock(app_, "level03puzzle1Completed"), std::out_of_range);
 }

@@ -8,16 +8,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../unit/game_fixture.h"
 #include "engine/sdl/fonts.h"
+#include "engine/sdl/opener.h"
 #include "engine/sdl/painter.h"
+#include "room/utility.h"
 #include "shell/app.h"
 
 namespace {
@@ -56,21 +62,55 @@ class ScriptedEvents : public engine::sdl::EventSource {
   std::multimap<Millis, std::function<void()>> script_;
 };
 
-void push(Uint32 type, int x, int y) {
+// A mouse event at a window point: motion with `button` held (none: 0), or that button's press or
+// release.
+void push(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};
   e.type = type;
   if (type == SDL_MOUSEMOTION) {
     e.motion.x = x;
     e.motion.y = y;
-    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.state = button ? SDL_BUTTON(button) : 0;
   } else {
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = button;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     e.button.x = x;
     e.button.y = y;
   }
   SDL_PushEvent(&e);
+}
+
+// The pointer moved to a window point, no button held.
+void hover(int x, int y) { push(SDL_MOUSEMOTION, x, y, 0); }
+
+// A key pressed and released, with the modifiers held.
+void pressKey(SDL_Keycode code, Uint16 mods = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = code;
+  e.key.keysym.mod = mods;
+  e.key.state = SDL_PRESSED;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+// The wheel turned `steps` notches away from the player, the pointer at a window point.
+void turnWheel(int x, int y, int steps) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = steps;
+  e.wheel.mouseX = x;
+  e.wheel.mouseY = y;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&e);
+}
+
+void rightClick(int x, int y) {
+  push(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_RIGHT);
+  push(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_RIGHT);
 }
 
 // A left click at a window point: the press and the release come together.
@@ -109,7 +149,8 @@ class WindowTest : public ::testing::Test {
   }
 
   // The game launched in a window of `width` x `height`, its menu on screen.
-  void launch(int width, int height) {
+  void launch(int width, int height, const std::string& platformName = "Linux",
+              std::FILE* trace = nullptr) {
     data_ = std::filesystem::temp_directory_path() /
             ("quillmarsh-window-" +
              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -121,8 +162,8 @@ class WindowTest : public ::testing::Test {
     painter_ = std::make_unique<engine::sdl::Painter>(renderer_, fonts_);
     engine::Screen screen;
     SDL_GetRendererOutputSize(renderer_, &screen.pixelWidth, &screen.pixelHeight);
-    engine_ = std::make_unique<engine::Engine>(screen, QUILLMARSH_TEST_ASSETS, data_, "Linux",
-                                               platform_, audio_, nullptr);
+    engine_ = std::make_unique<engine::Engine>(screen, QUILLMARSH_TEST_ASSETS, data_, platformName,
+                                               platform_, audio_, trace);
     engine_->decodePicture = [this](engine::Picture& p) { painter_->load(p); };
     engine_->finishPictures = [this](const std::function<void(const std::string&)>& fail) {
       painter_->finishLoading(fail);
@@ -153,6 +194,27 @@ class WindowTest : public ::testing::Test {
     const auto& v = window->viewport();
     x = static_cast<int>(v.offsetX + cx * v.scale);
     y = static_cast<int>(v.offsetY + cy * v.scale);
+  }
+  // The first object on the stage named `name`.
+  engine::DisplayObject* named(const std::string& name) const {
+    engine::DisplayObject* found = nullptr;
+    engine::forEachObject(*engine_->stage, [&](engine::DisplayObject& o) {
+      if (!found && o.name == name) found = &o;
+    });
+    return found;
+  }
+  std::string text(const std::string& name) const {
+    auto* t = dynamic_cast<engine::Text*>(named(name));
+    return t ? t->text : "(none)";
+  }
+  // Where the open alert's button `label` lies, in content coordinates.
+  bool alertButton(const std::string& label, float& x, float& y) const {
+    for (const auto& o : engine_->alertLayer->children())
+      if (o->name == label && o->onTouch) {
+        stagePosition(*o, x, y);
+        return true;
+      }
+    return false;
   }
   // The navigation keys and the briefcase on the stage now.
   std::vector<Key> keys() const {
@@ -193,6 +255,8 @@ class WindowTest : public ::testing::Test {
 
  protected:
   SDL_Window* sdlWindow() const { return window_; }
+  shell::App* app() const { return app_.get(); }
+  testing_game::RecordingPlatform& platform() { return platform_; }
 };
 
 // The launch screen fitted into the window's output: uniform scale, centred, exact on its own size.
@@ -402,3 +466,527 @@ TEST_F(WindowTest, FullScreenTwiceInARoomKeepsEveryKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step of a walk through the game in a window, in content coordinates.
+struct Step {
+  enum Kind { Click, Hover, Look, Wait } kind;
+  float x = 0, y = 0;
+  bool hand = false;  // Hover and Look: whether the pointer must show the hand
+  const char* what = "";
+  Millis ms = 0;  // Wait
+};
+Step clickAt(float x, float y) { return {Step::Click, x, y}; }
+Step handAt(float x, float y, const char* what) { return {Step::Hover, x, y, true, what}; }
+Step arrowAt(float x, float y, const char* what) { return {Step::Hover, x, y, false, what}; }
+// The pointer left where it was while the screen changed under it.
+Step stillShows(bool hand, const char* what) { return {Step::Look, 0, 0, hand, what}; }
+Step pause(Millis ms) { return {Step::Wait, 0, 0, false, "", ms}; }
+
+}  // namespace
+
+class PointerTest : public WindowTest {
+ protected:
+  // Plays `steps` 50 ms apart (a wait adds its own time); answers each look that went wrong.
+  std::vector<std::string> walk(const std::vector<Step>& steps) {
+    std::vector<std::string> wrong;
+    Millis t = 100;
+    for (const auto& st : steps) {
+      if (st.kind == Step::Wait) {
+        t += st.ms;
+        continue;
+      }
+      events.at(t, [this, st] {
+        int x, y;
+        windowPoint(st.x, st.y, x, y);
+        if (st.kind == Step::Click) click(x, y);
+        if (st.kind == Step::Hover) hover(x, y);
+      });
+      if (st.kind != Step::Click)
+        events.at(t + 1, [this, st, &wrong] {
+          if (window->pointing() != st.hand)
+            wrong.push_back(std::string(st.what) + (st.hand ? ": arrow, not the hand" : ": hand"));
+        });
+      t += 50;
+    }
+    window->run();
+    return wrong;
+  }
+};
+
+// The hand shows wherever a click would act, by the same hit-testing and conditions as a touch,
+// and the arrow everywhere else; a scene changing under a still pointer changes it too.
+TEST_F(PointerTest, TheHandShowsWhereAClickWouldAct) {
+  launch(960, 640);
+  const auto wrong = walk({
+      handAt(240, 150, "the play icon"),
+      arrowAt(20, 20, "the menu's background"),
+      handAt(90, 258, "the sound icon"),
+      handAt(240, 235, "the more-apps button"),
+      clickAt(240, 150),
+      stillShows(false, "the locked level 2 under the play icon's spot"),
+      handAt(180, 125, "an open level button"),
+      handAt(50, 160, "the back icon"),
+      arrowAt(420, 300, "the level select's background"),
+      clickAt(180, 125),
+      pause(600),
+      handAt(60, 200, "the wall screen's hotspot"),
+      arrowAt(240, 60, "the main room outside its hotspots"),
+      arrowAt(28, 262, "the zoom-out key on the main room"),
+      handAt(28, 28, "the home key"),
+      handAt(455, 1, "the briefcase button"),
+      clickAt(300, 200),
+      handAt(28, 262, "the zoom-out key off the main room"),
+      arrowAt(300, 300, "the closed door outside its hotspots"),
+      handAt(370, 100, "the keypad hotspot"),
+      clickAt(370, 100),
+      pause(400),
+      handAt(212, 221, "the keypad's 9"),
+      handAt(287, 275, "the keypad's enter key"),
+      handAt(195, 275, "the keypad's clear key"),
+      arrowAt(240, 75, "the keypad's picture between keys"),
+      clickAt(28, 262),
+      clickAt(60, 200),
+      handAt(160, 70, "a lock cell"),
+      handAt(240, 220, "the lock's OK button"),
+      clickAt(28, 28),
+      arrowAt(28, 28, "the home key under an open alert"),
+      arrowAt(160, 70, "a lock cell under an open alert"),
+  });
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+  float x = 0, y = 0;
+  ASSERT_TRUE(alertButton("No, Thanks", x, y));
+}
+
+// An alert's buttons show the hand, and nothing else does while it is open.
+TEST_F(PointerTest, OnlyTheAlertsButtonsActUnderIt) {
+  launch(960, 640);
+  engine_->scenes->gotoScene("level1");
+  engine_->settle();
+  float noX = 0, noY = 0, yesX = 0, yesY = 0;
+  events.at(50, [&] {
+    int x, y;
+    windowPoint(28, 28, x, y);
+    click(x, y);
+  });
+  events.at(60, [&] {
+    ASSERT_TRUE(alertButton("No, Thanks", noX, noY));
+    ASSERT_TRUE(alertButton("Yes", yesX, yesY));
+  });
+  std::vector<bool> seen;
+  const std::pair<float*, float*> points[] = {{&noX, &noY}, {&yesX, &yesY}};
+  Millis t = 100;
+  for (const auto& [px, py] : points) {
+    events.at(t, [&, px, py] {
+      int x, y;
+      windowPoint(*px, *py, x, y);
+      hover(x, y);
+    });
+    events.at(t + 1, [&] { seen.push_back(window->pointing()); });
+    t += 50;
+  }
+  events.at(t, [&] {
+    int x, y;
+    windowPoint(240, 20, x, y);  // the veil above the panel
+    hover(x, y);
+  });
+  events.at(t + 1, [&] { seen.push_back(window->pointing()); });
+  window->run();
+  EXPECT_EQ(seen, (std::vector<bool>{true, true, false}));
+}
+
+// A hotspot whose condition fails shows the arrow; once it holds, the hand.
+TEST_F(PointerTest, AHotspotShowsTheHandOnlyWhileItsConditionHolds) {
+  launch(960, 640);
+  engine_->scenes->gotoScene("level2");
+  engine_->settle();
+  const auto wrong = walk({
+      clickAt(80, 160),
+      clickAt(150, 260),
+      arrowAt(240, 100, "the locked drawer, no key selected"),
+      clickAt(28, 262),
+      clickAt(235, 120),
+      clickAt(285, 175),
+      clickAt(28, 262),
+      clickAt(80, 160),
+      clickAt(150, 260),
+      clickAt(455, 5),
+      pause(400),
+      clickAt(455, 26),
+      handAt(240, 100, "the locked drawer, the key selected"),
+  });
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+}
+
+// The desktop keyboard and wheel through the window: Escape is a key of its own, the keypad
+// types, Delete clears it, the wheel and a right click step a lock cell, and Ctrl+Q quits.
+TEST_F(PointerTest, KeysWheelAndRightClickInARoom) {
+  launch(960, 640);
+  engine_->scenes->gotoScene("level1");
+  engine_->settle();
+  auto at = [this](float cx, float cy, void (*fn)(int, int)) {
+    int x, y;
+    windowPoint(cx, cy, x, y);
+    fn(x, y);
+  };
+  auto keypad = [this] { return dynamic_cast<room::Keypad*>(named("numPadGroup")); };
+  std::vector<std::string> seen;
+  auto look = [&](const std::string& what) { seen.push_back(what); };
+  events.at(100, [&] { pressKey(SDLK_ESCAPE); });
+  events.at(150, [&] { look(engine_->alerts.isOpen() ? "asked" : "not asked"); });
+  events.at(200, [&] { pressKey(SDLK_ESCAPE); });
+  events.at(250, [&] { look(engine_->alerts.isOpen() ? "still open" : "closed"); });
+  events.at(300, [&] { at(300, 200, click); });
+  events.at(350, [&] { at(370, 100, click); });
+  events.at(800, [&] {
+    pressKey(SDLK_9);
+    pressKey(SDLK_KP_8);
+    pressKey(SDLK_BACKSPACE);
+  });
+  events.at(850, [&] { look("typed " + keypad()->display->text); });
+  events.at(900, [&] { pressKey(SDLK_DELETE); });
+  events.at(950, [&] { look("parked at " + std::to_string(static_cast<int>(keypad()->x))); });
+  events.at(1000, [&] { at(370, 100, click); });
+  events.at(1400, [&] {
+    pressKey(SDLK_KP_9);
+    pressKey(SDLK_9);
+    pressKey(SDLK_RETURN);
+  });
+  events.at(1450, [&] { look(keypad()->visible ? "keypad shown" : "keypad solved"); });
+  events.at(1500, [&] {
+    at(28, 262, click);
+    at(60, 200, click);
+    at(160, 70, click);  // the first symbol cell: its first picture
+  });
+  events.at(1550, [&] {
+    int x, y;
+    windowPoint(240, 70, x, y);
+    turnWheel(x, y, -2);  // the second: back from none to the last, then the one before
+    windowPoint(320, 70, x, y);
+    rightClick(x, y);  // the third: back from none to the last
+  });
+  events.at(1600, [&] {
+    std::string pictures;
+    for (const char* cell : {"colorRect1", "colorRect2", "colorRect3"}) {
+      auto* square = dynamic_cast<engine::Rect*>(named(cell));
+      int shown = 0, k = 0;
+      for (const auto& o : square->parent()->children()) {
+        auto* p = dynamic_cast<engine::Picture*>(o.get());
+        if (!p || std::abs(p->x - square->x) > 1 || std::abs(p->y - square->y) > 1) continue;
+        ++k;
+        if (p->visible) shown = k;
+      }
+      pictures += std::to_string(shown);
+    }
+    look("cells show " + pictures);
+    pressKey(SDLK_q, KMOD_LCTRL);
+  });
+  events.at(5000, [&] { look("still running after Ctrl+Q"); });
+  window->run();
+  EXPECT_EQ(seen, (std::vector<std::string>{"asked", "closed", "typed 98", "parked at 680",
+                                            "keypad solved", "cells show 134"}));
+}
+
+// With the platform Android, Escape is the back key, which does nothing in a room.
+TEST_F(PointerTest, EscapeIsTheBackKeyOnAndroid) {
+  launch(960, 640, "Android");
+  engine_->scenes->gotoScene("level1");
+  engine_->settle();
+  bool asked = true;
+  events.at(100, [&] { pressKey(SDLK_ESCAPE); });
+  events.at(150, [&] { asked = engine_->alerts.isOpen(); });
+  window->run();
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(std::count(audio_.played.begin(), audio_.played.end(), shell::Sfx::kTouchChannel), 0);
+}
+
+// Where a window opens from what was remembered: whole when it fits on a display, its size alone
+// when only that fits, as new when nothing does; --screen keeps its own size; full screen stays.
+TEST(Placement, TheRememberedWindowComesBackWhenItFits) {
+  using engine::sdl::Placement;
+  const std::vector<SDL_Rect> displays = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+  constexpr int C = SDL_WINDOWPOS_CENTERED;
+  struct Case {
+    const char* what;
+    std::optional<Placement> remembered;
+    bool screenGiven;
+    int x, y, width, height;
+    bool fullScreen;
+  };
+  const Case cases[] = {
+      {"nothing remembered", std::nullopt, false, C, C, 960, 640, false},
+      {"on the first display", Placement{100, 80, 1200, 800, false}, false, 100, 80, 1200, 800,
+       false},
+      {"on the second display", Placement{2000, 50, 1000, 700, true}, false, 2000, 50, 1000, 700,
+       true},
+      {"off every display", Placement{4000, 50, 1000, 700, false}, false, C, C, 1000, 700, false},
+      {"across two displays", Placement{1500, 50, 1000, 700, false}, false, C, C, 1000, 700, false},
+      {"larger than any display", Placement{0, 0, 2500, 1200, false}, false, C, C, 960, 640, false},
+      {"--screen given", Placement{100, 80, 1200, 800, true}, true, 100, 80, 960, 640, true},
+  };
+  for (const auto& c : cases) {
+    const auto o = engine::sdl::choosePlacement(c.remembered, displays, 960, 640, c.screenGiven);
+    EXPECT_EQ(o.x, c.x) << c.what;
+    EXPECT_EQ(o.y, c.y) << c.what;
+    EXPECT_EQ(o.width, c.width) << c.what;
+    EXPECT_EQ(o.height, c.height) << c.what;
+    EXPECT_EQ(o.fullScreen, c.fullScreen) << c.what;
+  }
+}
+
+// The file of its own beside settings.json: written whole and read back; none when absent; a file
+// that cannot be read is ignored with a note naming it.
+TEST(Placement, TheFileIsReadBackAndABadOneIsNoted) {
+  const auto dir = std::filesystem::temp_directory_path() / "quillmarsh-placement";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto file = dir / engine::sdl::kPlacementFile;
+  std::string note;
+  EXPECT_FALSE(engine::sdl::readPlacement(file, note));
+  EXPECT_EQ(note, "");
+  const engine::sdl::Placement p{12, 34, 1000, 700, true};
+  ASSERT_TRUE(engine::sdl::writePlacement(file, p, note)) << note;
+  EXPECT_EQ(engine::sdl::readPlacement(file, note), p);
+  EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
+  for (const char* bad :
+       {"{\"x\": 1", "[]", "{\"x\":1,\"y\":2,\"width\":3,\"height\":4,\"fullScreen\":false}",
+        "{\"x\":1,\"y\":2,\"width\":900,\"height\":600}"}) {
+    std::ofstream(file) << bad;
+    note.clear();
+    EXPECT_FALSE(engine::sdl::readPlacement(file, note)) << bad;
+    EXPECT_NE(note.find(file.string()), std::string::npos) << bad;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The window follows its frame out of full screen and knows when it is full screen; it cannot be
+// made smaller than the content area.
+TEST_F(WindowTest, TheWindowKnowsWhereItStoodAndHowSmallItMayGo) {
+  launch(960, 640);
+  engine::sdl::dressWindow(sdlWindow(),
+                           std::filesystem::path(QUILLMARSH_TEST_ASSETS) / "playicon@2x.png");
+  int minW = 0, minH = 0;
+  SDL_GetWindowMinimumSize(sdlWindow(), &minW, &minH);
+  EXPECT_EQ(minW, 480);
+  EXPECT_EQ(minH, 320);
+  engine::sdl::Placement moved, full;
+  events.at(100, [&] {
+    SDL_SetWindowPosition(sdlWindow(), 40, 30);
+    SDL_SetWindowSize(sdlWindow(), 1000, 700);
+  });
+  events.at(200, [&] {
+    moved = window->placement();
+    SDL_SetWindowFullscreen(sdlWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  });
+  events.at(300, [&] { full = window->placement(); });
+  window->run();
+  EXPECT_EQ(moved, (engine::sdl::Placement{40, 30, 1000, 700, false}));
+  EXPECT_EQ(full, (engine::sdl::Placement{40, 30, 1000, 700, true}))
+      << "full screen keeps the frame to come back to";
+}
+
+// The music waits while the window is minimised or hidden and goes on when it is back, only with
+// sound on; no trace line either way.
+TEST_F(WindowTest, TheMusicWaitsWhileTheWindowIsOutOfSight) {
+  launch(960, 640);
+  auto windowEvent = [this](SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = id;
+    e.window.windowID = SDL_GetWindowID(sdlWindow());
+    SDL_PushEvent(&e);
+  };
+  const std::string music = std::to_string(shell::Sfx::kMusicChannel);
+  events.at(100, [&] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); });
+  events.at(200, [&] { windowEvent(SDL_WINDOWEVENT_RESTORED); });
+  events.at(300, [&] { windowEvent(SDL_WINDOWEVENT_HIDDEN); });
+  events.at(400, [&] {
+    // Sound switched off meanwhile (the icon cannot be reached, but the setting can change).
+    app()->settings.record.soundOn = false;
+    windowEvent(SDL_WINDOWEVENT_SHOWN);
+  });
+  window->run();
+  EXPECT_EQ(audio_.held,
+            (std::vector<std::string>{"pause " + music, "resume " + music, "pause " + music}));
+}
+
+// The help icon with no browser to open the walkthrough: an alert says where the page is.
+TEST_F(WindowTest, AWalkthroughNoBrowserOpensIsShownByItsPath) {
+  launch(960, 640);
+  platform().noBrowser = true;
+  engine_->scenes->gotoScene("level1");
+  engine_->settle();
+  auto clickAtContent = [this](float cx, float cy) {
+    int x, y;
+    windowPoint(cx, cy, x, y);
+    click(x, y);
+  };
+  events.at(100, [&] { clickAtContent(455, 5); });
+  events.at(500, [&] { clickAtContent(455, 226); });
+  events.at(600, [&] {
+    float x = 0, y = 0;
+    ASSERT_TRUE(alertButton("Yes, sure", x, y));
+    clickAtContent(x, y);
+  });
+  std::string title, message;
+  std::vector<std::string> buttons;
+  events.at(700, [&] {
+    if (const auto* a = engine_->alerts.current()) {
+      title = a->title;
+      message = a->message;
+      buttons = a->buttons;
+    }
+  });
+  window->run();
+  ASSERT_EQ(platform().opened.size(), 1u);
+  const std::string page = platform().opened[0].substr(std::string("file://").size());
+  EXPECT_TRUE(std::filesystem::exists(page)) << page;
+  EXPECT_EQ(title, "Walkthrough");
+  EXPECT_EQ(message, "No browser could open the walkthrough. You can open it by hand: " + page);
+  EXPECT_EQ(buttons, std::vector<std::string>{"OK"});
+}
+
+// The opener's own exit status is what tells: a stand-in xdg-open that finds no browser fails,
+// one that opens succeeds, and the failure comes back only through runFailed.
+TEST(PageOpener, TheOpenersExitStatusSaysWhetherAPageWasOpened) {
+  const auto dir = std::filesystem::temp_directory_path() / "quillmarsh-opener";
+  std::filesystem::create_directories(dir);
+  for (const auto& [name, status] : {std::pair{"no-browser", 3}, std::pair{"browser", 0}}) {
+    const auto opener = dir / name;
+    std::ofstream(opener) << "#!/bin/sh\nexit " << status << "\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    EXPECT_EQ(engine::sdl::runOpener(opener.string(), "file:///nowhere.html"), status) << name;
+    std::atomic<bool> woken = false;
+    engine::sdl::PageOpener pages([&woken] { woken = true; }, opener.string());
+    bool failed = false;
+    pages.open("file:///nowhere.html", [&failed] { failed = true; });
+    for (int i = 0; i < 200 && status != 0 && !woken; ++i) SDL_Delay(10);
+    if (status == 0) SDL_Delay(100);
+    EXPECT_FALSE(failed) << "told before runFailed";
+    EXPECT_EQ(pages.runFailed(), status != 0) << name;
+    EXPECT_EQ(failed, status != 0) << name;
+  }
+  EXPECT_EQ(engine::sdl::runOpener((dir / "missing").string(), "x"), -1);
+  std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+std::string readAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+// Level 1 played whole in a window with the recorder on (clicks, a drag-free tap on an alert's
+// button, the keypad typed, the letter lock turned with the wheel and a right click), then the
+// recording replayed headless from its setup: the same trace, scene for scene, and the same
+// settings.json.
+TEST_F(WindowTest, ARecordingOfLevelOnePlaysBackTheSameHeadless) {
+  const auto work = std::filesystem::temp_directory_path() / "quillmarsh-recording";
+  std::filesystem::remove_all(work);
+  std::filesystem::create_directories(work / "replay");
+  const auto script = work / "level1.txt", liveTrace = work / "live.trace";
+  std::FILE* trace = std::fopen(liveTrace.c_str(), "w");
+  ASSERT_TRUE(trace);
+  launch(960, 640, "Linux", trace);
+  std::FILE* out = std::fopen(script.c_str(), "w");
+  ASSERT_TRUE(out);
+  engine::Recorder recorder(out, engine_->clock);
+  engine_->record(&recorder);
+  ASSERT_TRUE(engine::writeSetup(script.string() + ".setup", std::nullopt, 960, 640, "Linux"));
+
+  // The player's moves: content points, the keys by SDL's codes.
+  const char* moves =
+      "click 240 150\nclick 180 125\nwait 600\n"
+      "click 28 28\nanswer No, Thanks\n"
+      "click 450 200\nclick 275 200\nclick 28 262\n"
+      "click 350 90\nclick 250 200\nclick 240 200\nclick 28 262\n"
+      "click 160 220\nclick 200 120\nclick 200 100\nclick 200 200\nclick 200 200\n"
+      "click 230 200\nclick 28 262\n"
+      "click 300 200\nclick 75 100\nclick 28 262\n"
+      "click 60 200\nclick 160 70\nwheel 240 70 -3\nrightclick 320 70\nwheel 320 70 -2\n"
+      "click 160 150\nclick 160 150\nclick 160 150\nclick 160 150\n"
+      "wheel 240 150 3\nclick 320 150\nclick 240 220\n"
+      "wheel 200 70 -6\nwheel 250 70 -8\nwheel 150 130 3\nwheel 200 130 8\n"
+      "wheel 250 130 9\nwheel 300 130 14\nwheel 350 130 1\nclick 225 220\n"
+      "click 28 262\nclick 300 200\nclick 370 100\nwait 300\n"
+      "key 57\nkey 1073741921\nkey 13\n"
+      "click 250 200\nnohand 28 28\nnohand 212 221\nwait 800\n";
+  std::istringstream lines(moves);
+  Millis t = 100;
+  std::vector<std::string> hands;  // where a hand showed that must not
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream in(line);
+    std::string verb;
+    float x = 0, y = 0;
+    in >> verb;
+    if (verb == "wait") {
+      Millis ms;
+      in >> ms;
+      t += ms;
+      continue;
+    }
+    if (verb == "key") {
+      long long code;
+      in >> code;
+      events.at(t, [code] { pressKey(static_cast<SDL_Keycode>(code)); });
+    } else if (verb == "answer") {
+      std::string label;
+      std::getline(in >> std::ws, label);
+      events.at(t, [this, label] {
+        float bx = 0, by = 0;
+        ASSERT_TRUE(alertButton(label, bx, by)) << label;
+        int wx, wy;
+        windowPoint(bx, by, wx, wy);
+        click(wx, wy);
+      });
+    } else {
+      int steps = 0;
+      in >> x >> y >> steps;
+      events.at(t, [this, verb, x, y, steps] {
+        int wx, wy;
+        windowPoint(x, y, wx, wy);
+        if (verb == "click") click(wx, wy);
+        if (verb == "rightclick") rightClick(wx, wy);
+        if (verb == "wheel") turnWheel(wx, wy, steps);
+        if (verb == "nohand") hover(wx, wy);
+      });
+      // On its way out the room shows the arrow everywhere, even on the home key and keypad keys.
+      if (verb == "nohand")
+        events.at(t + 1, [this, x, y, &hands] {
+          if (window->pointing()) hands.push_back(std::to_string(x) + "," + std::to_string(y));
+        });
+    }
+    t += 90;
+  }
+  events.at(t, [] {});  // the last wait plays out before the window closes
+  window->run();
+  recorder.finish();
+  engine_->record(nullptr);
+  std::fclose(out);
+  std::fflush(trace);
+  const std::string live = readAll(liveTrace);
+  const std::string liveSettings = readAll(engine_->store.folder() / "settings.json");
+  ASSERT_NE(live.find("scene level2"), std::string::npos) << live;
+  EXPECT_EQ(hands, std::vector<std::string>{});
+
+  const std::string recorded = readAll(script);
+  for (const char* line :
+       {"answer No, Thanks", "wheel 240 70 -3", "wheel 320 70 -1", "tap 212 221", "tap 287 275"})
+    EXPECT_NE(recorded.find(std::string("\n") + line + "\n"), std::string::npos) << line;
+  const auto replay = work / "replay.trace";
+  const std::string command =
+      "bash -c 'data=\"" + (work / "replay").string() + "\"; args=(); source \"" + script.string() +
+      ".setup\"; \"" + QUILLMARSH_BINARY + "\" --headless --script \"" + script.string() +
+      "\" --data-dir \"$data\" \"${args[@]}\" >\"" + replay.string() + "\"'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << recorded;
+  EXPECT_EQ(readAll(replay), live) << recorded;
+  EXPECT_EQ(readAll(work / "replay" / "settings.json"), liveSettings);
+  std::fclose(trace);
+  std::filesystem::remove_all(work);
+}
