@@ -124,6 +124,10 @@ void Room::destroy() {
   passThrough_.clear();
   hideAllMembers_.clear();
   hideAllRules_.clear();
+  locations_.clear();
+  flags_.clear();
+  numbers_.clear();
+  locks_.clear();
   briefcase_.reset();
   numPadGroup.reset();
   mainRoom.reset();
@@ -156,6 +160,24 @@ void Room::put(const engine::ObjectPtr& element) { view().insert(element); }
 void Room::put(const std::vector<engine::ObjectPtr>& elements) {
   for (const auto& e : elements) put(e);
 }
+
+namespace {
+
+template <class T>
+void keepOnce(std::vector<T*>& kept, T& thing) {
+  if (std::find(kept.begin(), kept.end(), &thing) == kept.end()) kept.push_back(&thing);
+}
+
+}  // namespace
+
+void Room::put(const LockOverlay& lock) {
+  keepOnce(locks_, static_cast<const CombinationLock&>(*lock.lock));
+  put(lock.parts());
+}
+
+void Room::keep(Location& location) { keepOnce(locations_, location); }
+void Room::keep(bool& flag) { keepOnce(flags_, flag); }
+void Room::keep(int& number) { keepOnce(numbers_, number); }
 
 void Room::hideAllList(std::vector<engine::ObjectPtr> members, std::vector<Branch> rules) {
   hideAllMembers_ = std::move(members);
@@ -202,6 +224,7 @@ void Room::itemRules(std::vector<ItemRow> rules) {
 void Room::exitOn(const PicturePtr& openDoor) { exitView_ = openDoor; }
 
 void Room::okButton(const LockOverlay& lock, Effect progress) {
+  keepOnce(locks_, static_cast<const CombinationLock&>(*lock.lock));
   okButtons_.push_back({lock.ok, lock.lock.get(), lock.parts(), std::move(progress)});
 }
 
@@ -237,7 +260,8 @@ Condition Room::solved(const std::string& flag) {
   return [this, flag] { return g.solved[flag]; };
 }
 
-Condition Room::raised(const bool& flag) {
+Condition Room::raised(bool& flag) {
+  keep(flag);
   return [&flag] { return flag; };
 }
 
@@ -277,6 +301,7 @@ Effect Room::goTo(PicturePtr target) {
 }
 
 Effect Room::goTo(Location& location) {
+  keep(location);
   return [&location](engine::DisplayObject& acting) {
     acting.visible = false;
     location.view->visible = true;
@@ -321,14 +346,17 @@ Effect Room::hideCloseUps() {
 }
 
 Effect Room::repoint(Location& location, PicturePtr target) {
+  keep(location);
   return [&location, target](engine::DisplayObject&) { location.view = target; };
 }
 
 Effect Room::raise(bool& flag) {
+  keep(flag);
   return [&flag](engine::DisplayObject&) { flag = true; };
 }
 
 Effect Room::lower(bool& flag) {
+  keep(flag);
   return [&flag](engine::DisplayObject&) { flag = false; };
 }
 

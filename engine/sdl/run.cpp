@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -220,7 +221,7 @@ std::unique_ptr<Audio> quietOrMixer(const Options& options, bool headless) {
 class EarlyPictures {
  public:
   EarlyPictures(const Options& options, const GameInfo& info) : decoder_(2) {
-    if (options.checkAssets || options.monkeyEvents > 0) return;
+    if (options.checkAssets || options.monkeyEvents > 0 || options.explore > 0) return;
     Screen screen;
     screen.pixelWidth = options.screenWidth;
     screen.pixelHeight = options.screenHeight;
@@ -271,20 +272,25 @@ class Sessions {
   std::unique_ptr<headless::Session> start(const GameMaker& makeGame) {
     auto session = std::make_unique<headless::Session>();
     const bool monkey = options_.monkeyEvents > 0;
+    // The explorer reports on its own; it never looks at a picture.
+    const bool quiet = monkey || options_.explore > 0;
     session->engine = std::make_unique<Engine>(display_.screen, assets_, data_,
                                                options_.platform.value_or(systemPlatformName()),
                                                platform_, *audio_,
-                                               monkey                        ? nullptr
+                                               quiet                         ? nullptr
                                                : headless_ || options_.trace ? stdout
                                                                              : nullptr);
     Engine& engine = *session->engine;
     current_ = &engine;
-    engine.decodePicture = [this](Picture& p) { painter_.load(p); };
-    engine.finishPictures = [this](const std::function<void(const std::string&)>& fail) {
-      painter_.finishLoading(fail);
-    };
-    engine.prefetchPicture = [this](const std::string& source) { painter_.prefetch(source); };
-    engine.dropPrefetched = [this] { painter_.dropPrefetched(); };
+    // The explorer decodes nothing: it plays the rooms' rules, not their pictures.
+    if (options_.explore == 0) {
+      engine.decodePicture = [this](Picture& p) { painter_.load(p); };
+      engine.finishPictures = [this](const std::function<void(const std::string&)>& fail) {
+        painter_.finishLoading(fail);
+      };
+      engine.prefetchPicture = [this](const std::string& source) { painter_.prefetch(source); };
+      engine.dropPrefetched = [this] { painter_.dropPrefetched(); };
+    }
     if (options_.checkAssets) return session;
     // Headless, the benchmarks draw every frame a window would draw.
     if (headless_ && options_.bench)
@@ -329,6 +335,7 @@ int play(const Options& options, const GameMaker& makeGame, Display& display, Se
   auto session = sessions.start(makeGame);
   Engine& engine = *session->engine;
   if (options.checkAssets) return checkAssets(engine, makeGame);
+  if (options.explore > 0) return session->game->explore(options);
   if (engine.services.exitRequested()) return 0;
   if (!display.window) return session->runner->run(script);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> recording(nullptr, std::fclose);
@@ -386,19 +393,36 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
   const bool headless = options->headless || options->checkAssets;
   std::string script;
   if (options->headless && !options->checkAssets && options->monkeyEvents == 0 &&
-      !readScript(options->script, script))
+      options->explore == 0 && !readScript(options->script, script))
     return fatal("cannot read script " + options->script, false);
 
-  const std::string data = options->dataDir.value_or(defaultDataDir(info));
-  const std::string assets = options->assetsDir.value_or(defaultAssetsDir());
-  EarlyPictures early(*options, info);
-  Display display(*options, info, headless, data, assets);
+  // The explorer plays on a fresh install of its own unless told where the data lives.
+  Options chosen = *options;
+  std::filesystem::path scratch;
+  if (chosen.explore > 0 && !chosen.dataDir) {
+    scratch = std::filesystem::temp_directory_path() /
+              ("quillmarsh-explore-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(scratch);
+    chosen.dataDir = scratch.string();
+  }
+  struct Scratch {
+    std::filesystem::path dir;
+    ~Scratch() {
+      std::error_code ec;
+      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+  } removeScratch{scratch};
+
+  const std::string data = chosen.dataDir.value_or(defaultDataDir(info));
+  const std::string assets = chosen.assetsDir.value_or(defaultAssetsDir());
+  EarlyPictures early(chosen, info);
+  Display display(chosen, info, headless, data, assets);
   if (!display.problem.empty()) return fatal(display.problem, false);
   bench::mark("sdl-ready");
   int status = 0;
   try {
-    Sessions sessions(*options, info, display, early);
-    status = play(*options, makeGame, display, sessions, script, data);
+    Sessions sessions(chosen, info, display, early);
+    status = play(chosen, makeGame, display, sessions, script, data);
   } catch (const AssetError& e) {
     status = fatal(e.what(), !headless);
   } catch (const std::exception& e) {
