@@ -2,11 +2,13 @@
 // scenario runner) behind one entry point.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -28,6 +30,10 @@ struct Options {
   long long monkeyEvents = 0;  // headless: play this many random events instead of a script
   unsigned long long seed = 1;
   bool bench = false;  // timing marks on standard error; headless draws every frame a window would
+  int explore = 0;     // headless: walk every state of this level instead of running a script
+  std::string scriptsDir;             // where the explorer writes its runner scripts
+  std::string knownFindings;          // the explorer's list of findings kept on purpose
+  std::size_t exploreBound = 200000;  // the explorer stops at this many states
   bool help = false, version = false;
 };
 
@@ -36,6 +42,8 @@ struct GameInfo {
   std::string organisation;  // for the per-user data folder
   std::string application;
   std::string version;
+  // The pictures of the first screen (the game's names), decoded while the window opens.
+  std::vector<std::string> firstPictures;
 };
 
 // What the game supplies to the engine.
@@ -51,6 +59,12 @@ class Game {
   virtual std::string brokenInvariant(nlohmann::json& memory) {
     (void)memory;
     return "";
+  }
+  // --explore: walks the states of a level, started as the options say; the exit status.
+  virtual int explore(const Options& options) {
+    (void)options;
+    std::fprintf(stderr, "error: this game cannot be explored\n");
+    return 2;
   }
 };
 using GameMaker = std::function<std::unique_ptr<Game>(Engine&)>;

@@ -29,6 +29,11 @@ class Assets {
   // its "@2x" one on a dense screen, each when it exists, the plain one otherwise. Throws
   // AssetError when neither exists.
   std::string picturePath(const std::string& file) const;
+  // The same file, or "" when neither exists.
+  std::string findPicture(const std::string& file) const;
+  // The game's names of the pictures in a folder ("assets/level1/"), whichever variant the
+  // screen takes, in name order; none when there is no such folder.
+  std::vector<std::string> picturesIn(const std::string& folder) const;
   // The file to read for any other asset. Throws AssetError when it does not exist.
   std::string path(const std::string& file) const;
   static std::string doubled(const std::string& file) { return suffixed(file, "@2x"); }

@@ -16,6 +16,8 @@ class Audio {
   virtual Sound loadInBackground(const std::string& file) { return load(file); }
   // The first problem of a background load since the last call, or "".
   virtual std::string takeProblem() { return ""; }
+  // Waits until every background load has finished.
+  virtual void finishLoading() {}
   // Keeps channels 0 .. count - 1 for explicit use only.
   virtual void reserveChannels(int count) = 0;
   virtual void setVolume(int channel, float volume) = 0;  // 0 to 1

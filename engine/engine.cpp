@@ -73,6 +73,7 @@ void Engine::installScenes(SceneRegistry registry) {
           if (!p.texture) decode(p);
         });
         preparePictures();
+        if (dropPrefetched) dropPrefetched();
       },
       [eachPicture](Scene& s) { eachPicture(s, [](Picture& p) { p.texture.reset(); }); });
   // A scene's questions must not outlive it: an answer would act on the scene shown after it.
@@ -91,6 +92,12 @@ void Engine::decode(Picture& p) {
   // A missing file has been reported already.
   if (!decodePicture || !std::filesystem::is_regular_file(p.source)) return;
   decodePicture(p);
+}
+
+void Engine::prefetchPictures(const std::vector<std::string>& files) {
+  if (!prefetchPicture) return;
+  for (const auto& file : files)
+    if (const std::string path = assets.findPicture(file); !path.empty()) prefetchPicture(path);
 }
 
 void Engine::preparePictures() {

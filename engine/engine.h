@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/alerts.h"
 #include "engine/assets.h"
@@ -99,6 +100,15 @@ class Engine {
   // threads), `finishPictures` makes the textures of all begun, reporting each file that fails.
   std::function<void(Picture&)> decodePicture;
   std::function<void(const std::function<void(const std::string&)>& fail)> finishPictures;
+  // Starts decoding, ahead of the scene that will show them, the picture files (the game's
+  // names) of a scene about to be asked for, so that it comes on screen the sooner; the scene
+  // is not made any earlier. Files that are missing are left for the scene to report. What the
+  // next scene to come on screen does not take is let go once it is built.
+  void prefetchPictures(const std::vector<std::string>& files);
+  // How the backend decodes ahead (`prefetchPicture`, with a file's path) and lets go of what
+  // no scene took (`dropPrefetched`).
+  std::function<void(const std::string&)> prefetchPicture;
+  std::function<void()> dropPrefetched;
   // Waits for the pictures being decoded and makes their textures; throws AssetError (or, when
   // checking, records) for a file that cannot be decoded. Run before a scene comes on screen.
   void preparePictures();

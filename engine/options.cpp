@@ -12,6 +12,7 @@ std::string usage(const std::string& program) {
          "       [--platform NAME] [--shots DIR] [--assets DIR] [--trace] [--show-hotspots]\n"
          "       [--record FILE]\n"
          "       [--check-assets] [--monkey N [--seed S]] [--help] [--version]\n"
+         "       [--explore N [--scripts DIR] [--known FILE] [--bound STATES]]\n"
          "\n"
          "  --headless        no window, no audio device, a virtual clock driven by the script\n"
          "  --script FILE     the scenario to run headless (- reads standard input)\n"
@@ -30,7 +31,13 @@ std::string usage(const std::string& program) {
          "  --monkey N        headless: play N random events and check the game's rules after "
          "each\n"
          "  --seed S          the monkey's seed (default 1)\n"
-         "  --bench           timing marks on standard error, for the benchmarks\n";
+         "  --bench           timing marks on standard error, for the benchmarks (headless,\n"
+         "                    every frame is drawn and the sounds are loaded as in a window)\n"
+         "  --explore N       walk every state a player can reach in level N and report\n"
+         "                    the way out, dead ends, lost content and idle hotspots\n"
+         "  --scripts DIR     where --explore writes runner scripts of what it found\n"
+         "  --known FILE      findings kept on purpose, which do not fail --explore\n"
+         "  --bound STATES    --explore stops at this many states (default 200000)\n";
   return out.str();
 }
 
@@ -57,7 +64,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.bench = true;
     } else if (arg == "--check-assets") {
       o.checkAssets = true;
-    } else if (arg == "--monkey" || arg == "--seed") {
+    } else if (arg == "--monkey" || arg == "--seed" || arg == "--explore" || arg == "--bound") {
       if (!value(v)) return std::nullopt;
       char* end = nullptr;
       const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
@@ -65,10 +72,27 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = arg + " wants a whole number";
         return std::nullopt;
       }
-      if (arg == "--monkey")
+      if (arg == "--monkey") {
         o.monkeyEvents = static_cast<long long>(n);
-      else
+      } else if (arg == "--seed") {
         o.seed = n;
+      } else if (arg == "--bound") {
+        if (n == 0) {
+          error = "--bound wants at least one state";
+          return std::nullopt;
+        }
+        o.exploreBound = static_cast<std::size_t>(n);
+      } else {
+        if (n < 1) {
+          error = "--explore wants a level number";
+          return std::nullopt;
+        }
+        o.explore = static_cast<int>(n);
+      }
+    } else if (arg == "--scripts") {
+      if (!value(o.scriptsDir)) return std::nullopt;
+    } else if (arg == "--known") {
+      if (!value(o.knownFindings)) return std::nullopt;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {
@@ -116,6 +140,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     return std::nullopt;
   }
   if (o.monkeyEvents > 0) return o;
+  if (o.explore > 0) {
+    if (!o.script.empty() || o.checkAssets) {
+      error = "--explore goes with neither --script nor --check-assets";
+      return std::nullopt;
+    }
+    o.headless = true;
+    return o;
+  }
   if (!o.script.empty() && !o.headless) {
     error = "--script needs --headless";
     return std::nullopt;

@@ -27,8 +27,12 @@ SceneManager::SceneManager(SceneRegistry registry, Group& layer,
       prepare_(std::move(prepare)),
       hidden_(std::move(hidden)) {}
 
+// The scenes' groups leave the layer with them: their handlers would outlive the scenes.
 SceneManager::~SceneManager() {
-  for (auto& [name, scene] : scenes_) scene->destroy();
+  for (auto& [name, scene] : scenes_) {
+    scene->destroy();
+    scene->view().removeSelf();
+  }
 }
 
 Scene* SceneManager::currentScene() const {

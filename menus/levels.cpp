@@ -1,6 +1,7 @@
 #include "menus/levels.h"
 
 #include "menus/artassets.h"
+#include "room/room.h"
 
 namespace menus {
 
@@ -46,6 +47,8 @@ void Levels::startFirstPack(int level) {
     waiting_ = false;
     app.scenes().gotoScene("level" + std::to_string(level));
   }));
+  // The room's pictures are decoded during the wait; its scene is made when the wait ends.
+  app_.engine.prefetchPictures(room::roomPictures(app_, level));
 }
 
 void Levels::startSecondPack(int level) {

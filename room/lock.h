@@ -95,6 +95,11 @@ class CombinationLock {
   bool solved() const;
   Cell& cell(const std::string& name);
   const std::string& flag() const { return flag_; }
+  // For the explorer: the cells in the order they were added, the position each must hold, and
+  // whether the first two may hold theirs in either order.
+  const std::vector<std::unique_ptr<Cell>>& cells() const { return cells_; }
+  const std::vector<int>& solution() const { return solution_; }
+  bool pair() const { return pair_; }
 
  private:
   Cell& add(std::unique_ptr<Cell> cell);

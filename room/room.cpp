@@ -18,6 +18,16 @@ PicturePtr getView(shell::App& app, const std::string& file, bool visible, float
   return v;
 }
 
+std::vector<std::string> roomPictures(shell::App& app, int level) {
+  std::vector<std::string> files{"assets/homeicon.png",  "assets/backicon.png",
+                                 "assets/briefcase.png", "assets/brifcase_opend.png",
+                                 "assets/helpicon.png",  "assets/screen.png",
+                                 "assets/ok.png"};
+  for (const std::string& folder : {LevelFolder{level}.file(""), std::string("assets/numpad/")})
+    for (auto& file : app.engine.assets.picturesIn(folder)) files.push_back(std::move(file));
+  return files;
+}
+
 // ---- life ----
 
 void Room::create() {
@@ -114,6 +124,10 @@ void Room::destroy() {
   passThrough_.clear();
   hideAllMembers_.clear();
   hideAllRules_.clear();
+  locations_.clear();
+  flags_.clear();
+  numbers_.clear();
+  locks_.clear();
   briefcase_.reset();
   numPadGroup.reset();
   mainRoom.reset();
@@ -146,6 +160,24 @@ void Room::put(const engine::ObjectPtr& element) { view().insert(element); }
 void Room::put(const std::vector<engine::ObjectPtr>& elements) {
   for (const auto& e : elements) put(e);
 }
+
+namespace {
+
+template <class T>
+void keepOnce(std::vector<T*>& kept, T& thing) {
+  if (std::find(kept.begin(), kept.end(), &thing) == kept.end()) kept.push_back(&thing);
+}
+
+}  // namespace
+
+void Room::put(const LockOverlay& lock) {
+  keepOnce(locks_, static_cast<const CombinationLock&>(*lock.lock));
+  put(lock.parts());
+}
+
+void Room::keep(Location& location) { keepOnce(locations_, location); }
+void Room::keep(bool& flag) { keepOnce(flags_, flag); }
+void Room::keep(int& number) { keepOnce(numbers_, number); }
 
 void Room::hideAllList(std::vector<engine::ObjectPtr> members, std::vector<Branch> rules) {
   hideAllMembers_ = std::move(members);
@@ -192,6 +224,7 @@ void Room::itemRules(std::vector<ItemRow> rules) {
 void Room::exitOn(const PicturePtr& openDoor) { exitView_ = openDoor; }
 
 void Room::okButton(const LockOverlay& lock, Effect progress) {
+  keepOnce(locks_, static_cast<const CombinationLock&>(*lock.lock));
   okButtons_.push_back({lock.ok, lock.lock.get(), lock.parts(), std::move(progress)});
 }
 
@@ -227,7 +260,8 @@ Condition Room::solved(const std::string& flag) {
   return [this, flag] { return g.solved[flag]; };
 }
 
-Condition Room::raised(const bool& flag) {
+Condition Room::raised(bool& flag) {
+  keep(flag);
   return [&flag] { return flag; };
 }
 
@@ -267,6 +301,7 @@ Effect Room::goTo(PicturePtr target) {
 }
 
 Effect Room::goTo(Location& location) {
+  keep(location);
   return [&location](engine::DisplayObject& acting) {
     acting.visible = false;
     location.view->visible = true;
@@ -311,14 +346,17 @@ Effect Room::hideCloseUps() {
 }
 
 Effect Room::repoint(Location& location, PicturePtr target) {
+  keep(location);
   return [&location, target](engine::DisplayObject&) { location.view = target; };
 }
 
 Effect Room::raise(bool& flag) {
+  keep(flag);
   return [&flag](engine::DisplayObject&) { flag = true; };
 }
 
 Effect Room::lower(bool& flag) {
+  keep(flag);
   return [&flag](engine::DisplayObject&) { flag = false; };
 }
 
@@ -520,10 +558,12 @@ void Room::completeLevel() {
     app.settings.save();
   }
   resetCounters();
-  if (level == 10)
+  if (level == 10) {
     next = "menu";
-  else
+  } else {
     g.loadingScreen->visible = true;
+    app.engine.prefetchPictures(roomPictures(app, level + 1));
+  }
   app.stash.registerTimer("WTA", app.engine.clock.after(500, [this, next] {
     hideAll();
     if (level == 8) ++g.levelInPlay;

@@ -48,6 +48,12 @@ struct LevelFolder {
   }
 };
 
+// Every picture file a room may show, the frame's and its level folder's: what is decoded ahead
+// while the loading screen waits for the room.
+std::vector<std::string> roomPictures(shell::App& app, int level);
+
+class Explorer;
+
 class Room : public engine::Scene, public shell::Reporting {
  public:
   // The exit hotspot of every room's open door.
@@ -98,7 +104,7 @@ class Room : public engine::Scene, public shell::Reporting {
   void put(const engine::ObjectPtr& element);
   void put(const std::vector<engine::ObjectPtr>& elements);
   // A lock's group, its OK button above it, then its label.
-  void put(const LockOverlay& lock) { put(lock.parts()); }
+  void put(const LockOverlay& lock);
   // The zoom-out key, then the home key.
   void putNavigationKeys();
   // One view handler with its hotspot table, for each of `views`.
@@ -108,7 +114,10 @@ class Room : public engine::Scene, public shell::Reporting {
   void letTouchesThrough(const PicturePtr& closeUp);
   void exitOn(const PicturePtr& openDoor);
   // For a room whose main room changes: the zoom-out key shows this location's current view.
-  void mainRoomLocation(Location& location) { mainLocation_ = &location; }
+  void mainRoomLocation(Location& location) {
+    keep(location);
+    mainLocation_ = &location;
+  }
   // The OK button of `lock`: plays the touch sound each time, then `progress` when solved. Every
   // lock with an OK button is hidden by hide-all, with its button and label.
   void okButton(const LockOverlay& lock, Effect progress);
@@ -124,6 +133,20 @@ class Room : public engine::Scene, public shell::Reporting {
   // Sets a lock's solved flag back to false on entry (for setUp).
   void unsolve(const std::string& flag) { g.solved[flag] = false; }
 
+  // ---- what the room's state is made of, for the explorer ----
+  // The explorer (room/explorer.h) walks every state a player can reach by taking and restoring
+  // snapshots of the room: the visibility, position and text of everything put into the scene,
+  // the keypad, the items, the lock cells, the app context, and the room's own state, which it
+  // knows from the words above: every location passed to goTo, takeTo, repoint or
+  // mainRoomLocation, and every flag passed to raise, lower or raised. State that a level keeps
+  // and changes in code of its own (a location re-pointed, a flag or a number set by a lambda)
+  // must be declared here, in build, or the explorer restores rooms without it. They are held by
+  // address: keep them as members of the room, not in a container that moves them. Besides the
+  // keypad, a room puts nothing into its scene once it is shown.
+  void keep(Location& location);
+  void keep(bool& flag);
+  void keep(int& number);
+
   // ---- conditions, for the hotspot tables and the item rules ----
   static Condition all(std::vector<Condition> conditions);
   static inline const Condition otherwise{};
@@ -136,7 +159,7 @@ class Room : public engine::Scene, public shell::Reporting {
   // A keypad's right code has raised `counter` since the room was entered.
   Condition counted(Counter counter);
   // A flag of the level's own (the stamp inked, a tool ready) is raised.
-  static Condition raised(const bool& flag);
+  Condition raised(bool& flag);
 
   // ---- item events, for the item rules ----
   static constexpr ItemEvent onSelect = ItemEvent::select;
@@ -152,7 +175,7 @@ class Room : public engine::Scene, public shell::Reporting {
   Effect touchSound();
   // Hides the acting view and shows another view, or a location's current view.
   static Effect goTo(PicturePtr view);
-  static Effect goTo(Location& location);
+  Effect goTo(Location& location);
   // To `view`, with `location` re-pointed to it and `items` picked up: a thing taken or changed.
   Effect takeTo(PicturePtr view, Location& location, std::vector<std::string> items = {});
   static Effect show(std::vector<engine::ObjectPtr> elements);
@@ -162,9 +185,9 @@ class Room : public engine::Scene, public shell::Reporting {
   static Effect pass(const LockOverlay& lock);
   static Effect pass(const LockOverlay& lock, const LockOverlay& next);
   static Effect hide(std::vector<engine::ObjectPtr> elements);
-  static Effect repoint(Location& location, PicturePtr view);
-  static Effect raise(bool& flag);
-  static Effect lower(bool& flag);
+  Effect repoint(Location& location, PicturePtr view);
+  Effect raise(bool& flag);
+  Effect lower(bool& flag);
   // Picks an item up: it appears in the briefcase.
   Effect pickUp(const std::string& item);
   // Uses an item up: it leaves the briefcase.
@@ -191,6 +214,7 @@ class Room : public engine::Scene, public shell::Reporting {
   std::shared_ptr<Keypad> numPadGroup;
 
  private:
+  friend class Explorer;
   struct Table {
     std::vector<PicturePtr> views;
     std::vector<HotspotRow> rows;
@@ -234,6 +258,11 @@ class Room : public engine::Scene, public shell::Reporting {
   PicturePtr exitView_, homeKey_, zoomoutKey_;
   const Location* mainLocation_ = nullptr;
   std::vector<engine::DisplayObject*> attached_;
+  // The room's own state, as the explorer snapshots it (see keep).
+  std::vector<Location*> locations_;
+  std::vector<bool*> flags_;
+  std::vector<int*> numbers_;
+  std::vector<const CombinationLock*> locks_;
 };
 
 }  // namespace room

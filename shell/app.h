@@ -40,6 +40,11 @@ class App : public engine::Game {
   void start() override;
   void report(nlohmann::json& dump) const override;
   std::string brokenInvariant(nlohmann::json& memory) override;
+  int explore(const engine::Options& options) override {
+    return explorer ? explorer(*this, options) : 2;
+  }
+  // What --explore runs (the room frame's explorer, given by main).
+  std::function<int(App&, const engine::Options&)> explorer;
 
   // The visible screen's top-left corner in content coordinates, for controls at an edge.
   float originX() const { return engine.screen.originX(); }

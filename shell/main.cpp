@@ -2,6 +2,7 @@
 #include "engine/app.h"
 #include "levels/rooms.h"
 #include "menus/menus.h"
+#include "room/explorer.h"
 #include "shell/app.h"
 
 namespace {
@@ -18,8 +19,10 @@ engine::SceneRegistry gameScenes(shell::App& app) {
 
 int main(int argc, char** argv) {
   const engine::GameInfo info{"Quillmarsh: Find the Way Out", "Quillmarsh", "FindTheWayOut",
-                              QUILLMARSH_VERSION};
+                              QUILLMARSH_VERSION, menus::launchPictures()};
   return engine::run(argc, argv, info, [](engine::Engine& engine) {
-    return std::make_unique<shell::App>(engine, gameScenes);
+    auto app = std::make_unique<shell::App>(engine, gameScenes);
+    app->explorer = room::exploreCommand;
+    return app;
   });
 }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -16,8 +17,10 @@ class Decoder {
  public:
   explicit Decoder(unsigned threads) : workers_(threads) {}
 
-  // Starts decoding a file; the surface is null when the file cannot be decoded.
-  std::shared_future<std::shared_ptr<SDL_Surface>> decode(const std::string& file);
+  // Starts decoding a file; the surface is null when the file cannot be decoded. `done`, when
+  // given, is told on the worker thread once the surface is ready.
+  std::shared_future<std::shared_ptr<SDL_Surface>> decode(const std::string& file,
+                                                          std::function<void()> done = {});
 
  private:
   Workers workers_;

@@ -88,6 +88,13 @@ Audio::Sound Mixer::load(const std::string& file) {
   return sound;
 }
 
+void Mixer::finishLoading() {
+  std::unique_lock lock(mutex_);
+  decoded_.wait(lock, [&] {
+    return std::find(problems_.begin(), problems_.end(), "decoding") == problems_.end();
+  });
+}
+
 std::string Mixer::takeProblem() {
   std::lock_guard lock(mutex_);
   return std::exchange(problem_, std::string());

@@ -31,6 +31,7 @@ class Mixer : public Audio {
   Sound load(const std::string& file) override;
   Sound loadInBackground(const std::string& file) override;
   std::string takeProblem() override;
+  void finishLoading() override;
   void reserveChannels(int count) override;
   void setVolume(int channel, float volume) override;
   void play(Sound sound, int channel, bool loopForever) override;

@@ -16,6 +16,16 @@ namespace {
 
 constexpr std::size_t kTextCacheSize = 256;
 
+// What a picture's texture handle holds: its texture, or, until it is first drawn (when textures
+// are made as they are drawn), only the file to make it from.
+struct Texture {
+  SDL_Texture* sdl = nullptr;
+  std::string source;
+  ~Texture() {
+    if (sdl) SDL_DestroyTexture(sdl);
+  }
+};
+
 SDL_Color toSdl(const Color& c, float alpha) {
   auto byte = [](float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
@@ -119,11 +129,34 @@ void Painter::load(Picture& picture) {
     return;
   }
   Loading& l = loading_[picture.source];
-  if (!l.surface.valid()) l.surface = decoder_.decode(picture.source);
+  if (!l.surface.valid()) {
+    // A file prefetched but not decoded yet is waited for, not decoded twice.
+    auto ahead = prefetched_.find(picture.source);
+    if (ahead != prefetched_.end() && ahead->second.surface.valid()) {
+      l.surface = std::move(ahead->second.surface);
+      prefetched_.erase(ahead);
+    } else {
+      l.surface = decoder_.decode(picture.source);
+    }
+  }
   auto self = std::static_pointer_cast<Picture>(picture.shared_from_this());
   for (const auto& w : l.pictures)
     if (w.lock() == self) return;
   l.pictures.push_back(self);
+}
+
+std::shared_ptr<void> Painter::textureOf(const std::string& source, SDL_Surface* surface) {
+  auto texture = std::make_shared<Texture>();
+  texture->source = source;
+  if (!texturesWhenDrawn) {
+    texture->sdl = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!texture->sdl) return nullptr;
+  }
+  pictures_[source] = texture;
+  ++texturesMade_;
+  bench::mark("picture " + std::to_string(surface->w) + " " + std::to_string(surface->h) + " " +
+              source);
+  return texture;
 }
 
 void Painter::finishLoading(const std::function<void(const std::string&)>& fail) {
@@ -143,26 +176,60 @@ void Painter::finishLoading(const std::function<void(const std::string&)>& fail)
     if (!texture) {
       auto surface = l.surface.get();
       l.surface = {};
-      SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;
-      if (!tex) {
+      texture = surface ? textureOf(source, surface.get()) : nullptr;
+      if (!texture) {
         fail("cannot decode picture " + source + ": " + IMG_GetError());
         continue;
       }
-      texture = std::shared_ptr<void>(
-          tex, [](void* t) { SDL_DestroyTexture(static_cast<SDL_Texture*>(t)); });
-      pictures_[source] = texture;
-      bench::mark("picture " + std::to_string(surface->w) + " " + std::to_string(surface->h) + " " +
-                  source);
     }
     for (const auto& w : l.pictures)
       if (auto picture = w.lock()) picture->texture = texture;
   }
 }
 
+void Painter::prefetch(const std::string& source) {
+  if (prefetched_.count(source) || loading_.count(source) || !pictures_[source].expired()) return;
+  prefetched_[source].surface = decoder_.decode(source, onPrefetched);
+}
+
+void Painter::makePrefetched() {
+  for (auto it = prefetched_.begin(); it != prefetched_.end();) {
+    Prefetch& ahead = it->second;
+    if (ahead.surface.valid() &&
+        ahead.surface.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      auto surface = ahead.surface.get();
+      ahead.surface = {};
+      ahead.texture = pictures_[it->first].lock();
+      if (!ahead.texture && surface) ahead.texture = textureOf(it->first, surface.get());
+      // A file that fails is decoded again by its scene, which reports it.
+      if (!ahead.texture) {
+        it = prefetched_.erase(it);
+        continue;
+      }
+    }
+    ++it;
+  }
+}
+
+void Painter::dropPrefetched() { prefetched_.clear(); }
+
+std::size_t Painter::prefetchedReady() const {
+  return std::count_if(prefetched_.begin(), prefetched_.end(),
+                       [](const auto& entry) { return entry.second.texture != nullptr; });
+}
+
 void Painter::drawPicture(const Picture& p, float cx, float cy, float alpha) {
-  // A picture is drawn once its texture is made (before its scene is shown).
-  auto* tex = static_cast<SDL_Texture*>(p.texture.get());
-  if (!tex) return;
+  // A picture is drawn once its file is decoded (before its scene is shown).
+  auto* texture = static_cast<Texture*>(p.texture.get());
+  if (!texture) return;
+  if (!texture->sdl) {
+    if (SDL_Surface* s = IMG_Load(texture->source.c_str())) {
+      texture->sdl = SDL_CreateTextureFromSurface(renderer_, s);
+      SDL_FreeSurface(s);
+    }
+    if (!texture->sdl) return;
+  }
+  SDL_Texture* tex = texture->sdl;
   const SDL_FRect dst{offX_ + (cx - p.width / 2) * scale_, offY_ + (cy - p.height / 2) * scale_,
                       p.width * scale_, p.height * scale_};
   Uint32 format = 0;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -205,17 +206,45 @@ class Display {
 };
 
 // A headless run never plays a sound: it only checks the files, and has nothing to wait for at
-// exit. Checking the assets decodes every sound whole, as a window would.
+// exit. Checking the assets decodes every sound whole, as a window would, and so do the
+// benchmarks, whose memory is a window's.
 std::unique_ptr<Audio> quietOrMixer(const Options& options, bool headless) {
-  if (options.headless && !options.checkAssets) return std::make_unique<headless::QuietAudio>();
+  if (options.headless && !options.checkAssets && !options.bench)
+    return std::make_unique<headless::QuietAudio>();
   return std::make_unique<sdl::Mixer>(headless);
 }
 
 // What every session of the game shares: fonts, painter, audio, platform and folders. A session
 // is a fresh engine with the game on it, started; the monkey makes one after each exit.
+// The first screen's pictures, decoded on threads of their own while SDL opens the window: the
+// screen the window will have decides their variant. A guess the window belies is let go.
+class EarlyPictures {
+ public:
+  EarlyPictures(const Options& options, const GameInfo& info) : decoder_(2) {
+    if (options.checkAssets || options.monkeyEvents > 0 || options.explore > 0) return;
+    Screen screen;
+    screen.pixelWidth = options.screenWidth;
+    screen.pixelHeight = options.screenHeight;
+    const Assets assets(options.assetsDir.value_or(defaultAssetsDir()), screen.dense(),
+                        screen.veryDense());
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    for (const auto& file : info.firstPictures)
+      if (std::string path = assets.findPicture(file); !path.empty())
+        decodes_.emplace_back(path, decoder_.decode(path));
+  }
+  void handTo(sdl::Painter& painter) {
+    for (auto& [path, surface] : decodes_) painter.prefetched(path, std::move(surface));
+    decodes_.clear();
+  }
+
+ private:
+  sdl::Decoder decoder_;
+  std::vector<std::pair<std::string, std::shared_future<std::shared_ptr<SDL_Surface>>>> decodes_;
+};
+
 class Sessions {
  public:
-  Sessions(const Options& options, const GameInfo& info, Display& display)
+  Sessions(const Options& options, const GameInfo& info, Display& display, EarlyPictures& early)
       : options_(options),
         display_(display),
         headless_(!display.window),
@@ -225,6 +254,9 @@ class Sessions {
         assets_(options.assetsDir.value_or(defaultAssetsDir())),
         data_(options.dataDir.value_or(defaultDataDir(info))) {
     painter_.showHotspots = options.showHotspots;
+    early.handTo(painter_);
+    // Headless, only the shots are drawn (and, for the benchmarks, every frame a window draws).
+    painter_.texturesWhenDrawn = headless_ && !options.bench;
     bench::mark("audio-ready");
     if (!std::filesystem::is_directory(assets_))
       throw AssetError("no assets folder at " + assets_ +
@@ -240,18 +272,25 @@ class Sessions {
   std::unique_ptr<headless::Session> start(const GameMaker& makeGame) {
     auto session = std::make_unique<headless::Session>();
     const bool monkey = options_.monkeyEvents > 0;
+    // The explorer reports on its own; it never looks at a picture.
+    const bool quiet = monkey || options_.explore > 0;
     session->engine = std::make_unique<Engine>(display_.screen, assets_, data_,
                                                options_.platform.value_or(systemPlatformName()),
                                                platform_, *audio_,
-                                               monkey                        ? nullptr
+                                               quiet                         ? nullptr
                                                : headless_ || options_.trace ? stdout
                                                                              : nullptr);
     Engine& engine = *session->engine;
     current_ = &engine;
-    engine.decodePicture = [this](Picture& p) { painter_.load(p); };
-    engine.finishPictures = [this](const std::function<void(const std::string&)>& fail) {
-      painter_.finishLoading(fail);
-    };
+    // The explorer decodes nothing: it plays the rooms' rules, not their pictures.
+    if (options_.explore == 0) {
+      engine.decodePicture = [this](Picture& p) { painter_.load(p); };
+      engine.finishPictures = [this](const std::function<void(const std::string&)>& fail) {
+        painter_.finishLoading(fail);
+      };
+      engine.prefetchPicture = [this](const std::string& source) { painter_.prefetch(source); };
+      engine.dropPrefetched = [this] { painter_.dropPrefetched(); };
+    }
     if (options_.checkAssets) return session;
     // Headless, the benchmarks draw every frame a window would draw.
     if (headless_ && options_.bench)
@@ -259,6 +298,10 @@ class Sessions {
     session->game = makeGame(engine);
     session->game->start();
     engine.settle();
+    // A player takes longer to reach a room than the sounds take to load: the benchmarks'
+    // headless script starts once they are loaded (after the first frame, as in a window), so
+    // that it measures what a window does.
+    if (headless_ && options_.bench) audio_->finishLoading();
     session->runner = std::make_unique<headless::Runner>(engine, *session->game, painter_,
                                                          display_.canvas, options_.shotsDir);
     return session;
@@ -292,6 +335,7 @@ int play(const Options& options, const GameMaker& makeGame, Display& display, Se
   auto session = sessions.start(makeGame);
   Engine& engine = *session->engine;
   if (options.checkAssets) return checkAssets(engine, makeGame);
+  if (options.explore > 0) return session->game->explore(options);
   if (engine.services.exitRequested()) return 0;
   if (!display.window) return session->runner->run(script);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> recording(nullptr, std::fclose);
@@ -349,18 +393,36 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
   const bool headless = options->headless || options->checkAssets;
   std::string script;
   if (options->headless && !options->checkAssets && options->monkeyEvents == 0 &&
-      !readScript(options->script, script))
+      options->explore == 0 && !readScript(options->script, script))
     return fatal("cannot read script " + options->script, false);
 
-  const std::string data = options->dataDir.value_or(defaultDataDir(info));
-  const std::string assets = options->assetsDir.value_or(defaultAssetsDir());
-  Display display(*options, info, headless, data, assets);
+  // The explorer plays on a fresh install of its own unless told where the data lives.
+  Options chosen = *options;
+  std::filesystem::path scratch;
+  if (chosen.explore > 0 && !chosen.dataDir) {
+    scratch = std::filesystem::temp_directory_path() /
+              ("quillmarsh-explore-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(scratch);
+    chosen.dataDir = scratch.string();
+  }
+  struct Scratch {
+    std::filesystem::path dir;
+    ~Scratch() {
+      std::error_code ec;
+      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+  } removeScratch{scratch};
+
+  const std::string data = chosen.dataDir.value_or(defaultDataDir(info));
+  const std::string assets = chosen.assetsDir.value_or(defaultAssetsDir());
+  EarlyPictures early(chosen, info);
+  Display display(chosen, info, headless, data, assets);
   if (!display.problem.empty()) return fatal(display.problem, false);
   bench::mark("sdl-ready");
   int status = 0;
   try {
-    Sessions sessions(*options, info, display);
-    status = play(*options, makeGame, display, sessions, script, data);
+    Sessions sessions(chosen, info, display, early);
+    status = play(chosen, makeGame, display, sessions, script, data);
   } catch (const AssetError& e) {
     status = fatal(e.what(), !headless);
   } catch (const std::exception& e) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/bench.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -19,7 +21,21 @@ bool SystemEvents::wait(SDL_Event& event, Millis timeout) {
   return SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Millis>(timeout, 1000))) == 1;
 }
 
+Window::Window(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, Painter& painter,
+               EventSource& events)
+    : engine_(engine), window_(window), renderer_(renderer), painter_(painter), events_(events) {
+  static const Uint32 registered = SDL_RegisterEvents(1);
+  prefetched_ = registered;
+  if (prefetched_ != static_cast<Uint32>(-1))
+    painter_.onPrefetched = [type = prefetched_] {
+      SDL_Event e{};
+      e.type = type;
+      SDL_PushEvent(&e);
+    };
+}
+
 Window::~Window() {
+  painter_.onPrefetched = {};
   if (handCursor_) SDL_FreeCursor(handCursor_);
   if (arrow_) SDL_FreeCursor(arrow_);
 }
@@ -92,6 +108,7 @@ void Window::run() {
     if (dirty_) {
       painter_.draw(*engine_.stage, viewport_);
       SDL_RenderPresent(renderer_);
+      bench::mark("presented");
       dirty_ = false;
     }
     // Sleep until the next event or the clock's next due time; idle costs nothing.
@@ -99,12 +116,17 @@ void Window::run() {
     SDL_Event e;
     bool got = events_.wait(e, due < 0 ? -1 : std::max<Millis>(0, due - events_.now()));
     while (got) {
-      // Time reaches the event's moment before the event is handled: what fell due while the
-      // window slept runs first, and what the event starts counts from now, not from the sleep.
-      engine_.clock.advanceTo(events_.now(), settle);
-      handle(e);
-      engine_.services.runPending();
-      settle();
+      if (e.type == prefetched_) {
+        // Pictures decoded ahead get their textures while the game waits: nothing to redraw.
+        painter_.makePrefetched();
+      } else {
+        // Time reaches the event's moment before the event is handled: what fell due while the
+        // window slept runs first, and what the event starts counts from now, not from the sleep.
+        engine_.clock.advanceTo(events_.now(), settle);
+        handle(e);
+        engine_.services.runPending();
+        settle();
+      }
       got = events_.poll(e);
     }
     engine_.clock.advanceTo(events_.now(), settle);

@@ -38,14 +38,13 @@ class Window {
   // Shows `engine.screen` letterboxed in `window`: the game keeps the screen it was launched
   // with whatever the window's size, so resizing and full screen never move what it laid out.
   Window(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, Painter& painter,
-         EventSource& events)
-      : engine_(engine), window_(window), renderer_(renderer), painter_(painter), events_(events) {}
-
-  // Until the window is closed or the game asks to exit.
-  void run();
+         EventSource& events);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
+
+  // Until the window is closed or the game asks to exit.
+  void run();
 
   // Where the screen sits on the window's output now.
   const Viewport& viewport() const { return viewport_; }
@@ -86,6 +85,8 @@ class Window {
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* handCursor_ = nullptr;
   Placement windowed_;
+  // The event a worker sends when a picture decoded ahead can have its texture made.
+  Uint32 prefetched_;
 };
 
 }  // namespace engine::sdl

@@ -60,6 +60,30 @@ struct Logged : Scene {
 
 }  // namespace
 
+// A folder's pictures under the game's names: each file once, whichever variants it has, in name
+// order; anything not a picture, and a missing folder, give nothing.
+TEST(Assets, PicturesInAFolder) {
+  const auto root = std::filesystem::temp_directory_path() / "quillmarsh-assets-listing";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "room" / "deeper");
+  for (const char* name : {"b.png", "b@2x.png", "a@2x.jpg", "a.jpg", "c.png", "notes.txt"})
+    std::ofstream(root / "room" / name) << "x";
+  for (bool dense : {false, true}) {
+    const engine::Assets assets(root, dense);
+    EXPECT_EQ(
+        assets.picturesIn("assets/room"),
+        (std::vector<std::string>{"assets/room/a.jpg", "assets/room/b.png", "assets/room/c.png"}));
+    EXPECT_EQ(assets.picturesIn("assets/room/"), assets.picturesIn("assets/room"));
+    EXPECT_TRUE(assets.picturesIn("assets/nowhere").empty());
+    // The file a picture is read from, or none.
+    EXPECT_EQ(assets.findPicture("assets/room/b.png"),
+              (root / "room" / (dense ? "b@2x.png" : "b.png")).string());
+    EXPECT_EQ(assets.findPicture("assets/room/c.png"), (root / "room" / "c.png").string());
+    EXPECT_EQ(assets.findPicture("assets/room/d.png"), "");
+  }
+  std::filesystem::remove_all(root);
+}
+
 TEST(Scenes, EventsRunInTheOrderOfAChange) {
   std::vector<std::string> log;
   SceneRegistry registry;
@@ -371,4 +395,54 @@ TEST(AssetsTest, TheSharpestBakedPictureTheScreenNeeds) {
     EXPECT_EQ(assets.picturePath(c.file), (dir / c.read).string()) << c.w << "x" << c.h;
   }
   std::filesystem::remove_all(dir);
+}
+
+// The explorer's options: a level and a bound that are whole numbers, and no script beside it.
+TEST(Options, TheExplorersOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+  };
+  const Case cases[] = {
+      {{"--explore", "3", "--bound", "50", "--scripts", "d", "--known", "k"}, true},
+      {{"--explore", "0"}, false},
+      {{"--explore", "x"}, false},
+      {{"--explore", "-2"}, false},
+      {{"--explore", "2", "--script", "s.txt"}, false},
+      {{"--explore", "2", "--check-assets"}, false},
+      {{"--explore", "2", "--bound", "0"}, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> words = {"quillmarsh"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    std::string error;
+    const auto o = engine::parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+    EXPECT_EQ(o.has_value(), c.ok) << words[1] << " " << words[2] << ": " << error;
+    if (o && c.ok) {
+      EXPECT_EQ(o->explore, 3);
+      EXPECT_TRUE(o->headless);
+      EXPECT_EQ(o->exploreBound, 50u);
+      EXPECT_EQ(o->scriptsDir, "d");
+      EXPECT_EQ(o->knownFindings, "k");
+    }
+    if (!c.ok) {
+      EXPECT_FALSE(error.empty());
+    }
+  }
+}
+
+// A scene manager replaced by another (a test installing its own scenes) takes its scenes' groups
+// off the layer, so that no handler of a discarded scene is left to be touched.
+TEST(Scenes, AManagerTakesItsScenesOffTheLayerWhenItGoes) {
+  Group layer;
+  SceneRegistry registry;
+  registry.add("a", [] { return std::make_unique<Scene>(); });
+  {
+    SceneManager manager(registry, layer, {});
+    manager.gotoScene("a");
+    EXPECT_EQ(layer.children().size(), 1u);
+  }
+  EXPECT_TRUE(layer.children().empty());
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../unit/game_fixture.h"
@@ -168,6 +170,8 @@ class WindowTest : public ::testing::Test {
     engine_->finishPictures = [this](const std::function<void(const std::string&)>& fail) {
       painter_->finishLoading(fail);
     };
+    engine_->prefetchPicture = [this](const std::string& source) { painter_->prefetch(source); };
+    engine_->dropPrefetched = [this] { painter_->dropPrefetched(); };
     engine::setTextMeasure([this](const std::string& t, engine::Font f, float size) {
       return fonts_.measure(t, f, size, engine_->screen.scale());
     });
@@ -238,6 +242,23 @@ class WindowTest : public ::testing::Test {
     return argb & 0xffffff;
   }
   const std::string& scene() const { return engine_->scenes->current(); }
+  engine::sdl::Painter& painter() { return *painter_; }
+  // Play at 100 ms, the button of level 1 at 200 ms: its wait ends at 700 ms.
+  void tapPlayThenLevel1() {
+    for (auto [at, cx, cy] : {std::tuple{100, 240.f, 150.f}, std::tuple{200, 180.f, 125.f}})
+      events.at(at, [this, cx, cy] {
+        int x, y;
+        windowPoint(cx, cy, x, y);
+        click(x, y);
+      });
+  }
+  // Gives every prefetched file its texture, waiting for the decodes still under way.
+  void finishPrefetching() {
+    while (painter_->prefetchedReady() < painter_->prefetched()) {
+      SDL_Delay(1);
+      painter_->makePrefetched();
+    }
+  }
 
   ScriptedEvents events;
   std::unique_ptr<engine::sdl::Window> window;
@@ -463,6 +484,132 @@ TEST_F(WindowTest, FullScreenTwiceInARoomKeepsEveryKey) {
       EXPECT_EQ((*seen)[i].y, before[i].y) << before[i].name;
     }
   }
+}
+
+// The room chosen at the level select is decoded while the loading screen waits, and gets its
+// textures then: when the wait ends the room is built from them and makes none of its own. What
+// it did not take is let go once it is on screen.
+TEST_F(WindowTest, TheRoomsPicturesAreMadeDuringTheWait) {
+  launch(960, 640);
+  std::size_t ready = 0, madeBefore = 0, madeAfter = 0, leftAfter = 1;
+  bool allDrawn = true;
+  tapPlayThenLevel1();
+  events.at(650, [&] {
+    finishPrefetching();
+    ready = painter().prefetchedReady();
+    madeBefore = painter().texturesMade();
+  });
+  events.at(701, [&] {
+    madeAfter = painter().texturesMade();
+    leftAfter = painter().prefetched();
+    engine::forEachObject(*engine_->stage, [&allDrawn](engine::DisplayObject& o) {
+      if (auto* p = dynamic_cast<engine::Picture*>(&o); p && !p->texture) allDrawn = false;
+    });
+  });
+  window->run();
+  EXPECT_EQ(scene(), "level1");
+  EXPECT_GT(ready, 20u);
+  EXPECT_EQ(madeAfter, madeBefore);
+  EXPECT_EQ(leftAfter, 0u);
+  EXPECT_TRUE(allDrawn);
+}
+
+// Leaving the level select during the wait lets go of everything decoded for the room.
+TEST_F(WindowTest, LeavingDuringTheWaitDropsThePrefetchedRoom) {
+  launch(960, 640);
+  int x, y;
+  std::size_t during = 0, after = 1;
+  tapPlayThenLevel1();
+  events.at(300, [&] {
+    during = painter().prefetched();
+    windowPoint(50, 160, x, y);  // the back icon
+    click(x, y);
+  });
+  events.at(400, [&] { after = painter().prefetched(); });
+  events.at(1000, [&] {});
+  window->run();
+  EXPECT_EQ(scene(), "menu");
+  EXPECT_GT(during, 0u);
+  EXPECT_EQ(after, 0u);
+}
+
+// A painter on an off-screen canvas of the launch size, as the headless runner has.
+struct Canvas {
+  Canvas() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    painter = std::make_unique<engine::sdl::Painter>(renderer, fonts);
+  }
+  ~Canvas() {
+    painter.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  std::vector<std::string> finish() {
+    std::vector<std::string> problems;
+    painter->finishLoading([&problems](const std::string& p) { problems.push_back(p); });
+    return problems;
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  engine::sdl::Fonts fonts;
+  std::unique_ptr<engine::sdl::Painter> painter;
+};
+
+// A picture whose texture is made only when it is first drawn is drawn exactly as one made at
+// once, opaque or not.
+TEST_F(WindowTest, TexturesMadeWhenDrawnDrawTheSamePixels) {
+  const std::string assets = QUILLMARSH_TEST_ASSETS;
+  Canvas now, later;
+  later.painter->texturesWhenDrawn = true;
+  engine::Screen screen;
+  for (Canvas* c : {&now, &later}) {
+    auto stage = std::make_shared<engine::Group>();
+    auto view = std::make_shared<engine::Picture>("v", assets + "/level1/01_main@2x.jpg", 568, 384);
+    auto key = std::make_shared<engine::Picture>("k", assets + "/homeicon@2x.png", 57, 57);
+    view->x = 240;
+    view->y = 160;
+    key->x = 28;
+    key->y = 28;
+    stage->insert(view);
+    stage->insert(key);
+    c->painter->load(*view);
+    c->painter->load(*key);
+    EXPECT_TRUE(c->finish().empty());
+    c->painter->draw(*stage, screen);
+  }
+  ASSERT_EQ(now.surface->pitch, later.surface->pitch);
+  EXPECT_EQ(std::memcmp(now.surface->pixels, later.surface->pixels,
+                        static_cast<std::size_t>(now.surface->pitch) * now.surface->h),
+            0);
+}
+
+// A broken file decoded ahead is not taken: the scene that shows it decodes it and reports it,
+// naming it, as if it had never been prefetched.
+TEST_F(WindowTest, ABrokenFilePrefetchedIsStillReportedByItsScene) {
+  const auto broken = std::filesystem::temp_directory_path() / "quillmarsh-broken@2x.png";
+  {
+    std::ofstream out(broken);
+    out << "not a picture";
+  }
+  for (bool whenDrawn : {false, true}) {
+    SCOPED_TRACE(whenDrawn ? "made when drawn" : "made at once");
+    Canvas c;
+    c.painter->texturesWhenDrawn = whenDrawn;
+    c.painter->prefetch(broken.string());
+    while (c.painter->prefetched() > c.painter->prefetchedReady()) {
+      SDL_Delay(1);
+      c.painter->makePrefetched();
+    }
+    EXPECT_EQ(c.painter->prefetched(), 0u);
+    auto p = std::make_shared<engine::Picture>("b", broken.string(), 57, 57);
+    c.painter->load(*p);
+    const auto problems = c.finish();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("cannot decode picture " + broken.string()), std::string::npos);
+    EXPECT_FALSE(p->texture);
+  }
+  std::filesystem::remove(broken);
 }
 
 }  // namespace
