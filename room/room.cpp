@@ -465,10 +465,24 @@ bool Room::navigationKeyActs(const engine::DisplayObject& key) const {
   if (!gate_) return false;
   if (key.name == "homeKey") return true;
   const PicturePtr main = mainRoomView();
-  // A right code typed over the main room shows its picture there: the key must still lead back.
-  const auto exitShown = g.exitPicture.lock();
-  const bool covered = exitShown && exitShown != main && exitShown->visible;
-  return !main->visible || covered;
+  return !main->visible || mainRoomCovered(*main);
+}
+
+// A right code typed over the main room shows its picture there, and that picture's hotspots lead
+// on (a lock, the open door) with the main room still visible beneath: the key must still lead
+// back. Close-ups are not views: over the main room they are the briefcase's, not a place.
+bool Room::mainRoomCovered(const engine::DisplayObject& main) const {
+  auto coversIt = [&](const std::shared_ptr<engine::DisplayObject>& view) {
+    if (!view || view.get() == &main || !view->visible) return false;
+    for (const auto& item : briefcase_->items)
+      if (item.closeUp == view) return false;
+    return true;
+  };
+  if (coversIt(g.exitPicture.lock()) || coversIt(exitView_)) return true;
+  for (const auto& table : tables_)
+    for (const auto& view : table.views)
+      if (coversIt(view)) return true;
+  return false;
 }
 
 bool Room::onNavigationKey(const engine::DisplayObject& key, const Touch& t) {

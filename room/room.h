@@ -228,6 +228,8 @@ class Room : public engine::Scene, public shell::Reporting {
   // The row a touch ending at (x, y) would run: the first whose area holds it and whose
   // condition holds.
   const HotspotRow* actingRow(const Table& table, float x, float y) const;
+  // Whether a view of the room stands visible over the visible main room.
+  bool mainRoomCovered(const engine::DisplayObject& main) const;
   bool runTable(const Table& table, engine::DisplayObject& view, const engine::Touch& t);
   bool onItem(const engine::DisplayObject& target, const engine::Touch& t);
   // The tap on an item: select it (lit, its close-up shown, the touch sound) or, when it is
