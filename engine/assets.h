@@ -36,7 +36,6 @@ class Assets {
   std::vector<std::string> picturesIn(const std::string& folder) const;
   // The file to read for any other asset. Throws AssetError when it does not exist.
   std::string path(const std::string& file) const;
-  static std::string doubled(const std::string& file) { return suffixed(file, "@2x"); }
   static std::string suffixed(const std::string& file, const std::string& suffix);
 
   // Checking mode (--check-assets): problems are recorded here instead of thrown.

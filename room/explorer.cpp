@@ -14,6 +14,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/headless/script.h"
 #include "engine/input.h"
 #include "room/room.h"
 
@@ -162,11 +163,8 @@ std::string baseName(const std::string& file) {
   return std::filesystem::path(file).filename().string();
 }
 
-std::string number(float v) {
-  std::ostringstream s;
-  s << std::round(v * 10) / 10;
-  return s.str();
-}
+// Numbers as the runner's scripts write them, so a path found here replays as it was found.
+std::string number(float v) { return engine::headless::scriptNumber(v); }
 
 std::string rectangle(const Hotspot& h) {
   return "(" + number(h.x1) + ", " + number(h.x2) + ", " + number(h.y1) + ", " + number(h.y2) + ")";
@@ -185,17 +183,6 @@ std::array<float, 2> centreOnStage(const engine::DisplayObject& o) {
     y += p->y;
   }
   return {x, y};
-}
-
-// A quick tap, as the scenario runner plays it.
-void tapAt(shell::App& app, float x, float y) {
-  auto& e = app.engine;
-  e.input.touch(engine::Phase::Began, x, y);
-  e.settle();
-  e.input.touch(engine::Phase::Ended, x, y);
-  e.settle();
-  e.input.tap(x, y);
-  e.settle();
 }
 
 using Bits = std::vector<std::uint64_t>;
@@ -277,7 +264,6 @@ class Explorer {
       else
         for (const auto& c : lock->cells()) w.put(c->listPos);
     for (const bool* f : room_.flags_) w.put(*f);
-    for (const int* n : room_.numbers_) w.put(*n);
     g_.check = std::min(g_.check, kCounterCap);
     g_.check2 = std::min(g_.check2, kCounterCap);
     w.put(g_.check);
@@ -324,7 +310,6 @@ class Explorer {
     for (const CombinationLock* lock : room_.locks_)
       for (const auto& c : lock->cells()) c->listPos = r.integer();
     for (bool* f : room_.flags_) *f = r.boolean();
-    for (int* n : room_.numbers_) *n = r.integer();
     g_.check = r.integer();
     g_.check2 = r.integer();
     g_.puzzle1 = r.boolean();
@@ -436,7 +421,7 @@ class Explorer {
   }
 
  private:
-  void tapAt(float x, float y) { room::tapAt(app_, x, y); }
+  void tapAt(float x, float y) { app_.engine.tap(x, y); }
 
   // Runs the clock until nothing is pending; false when the room is left or it never settles.
   bool runClock(long long& waited) {
@@ -693,10 +678,10 @@ Room* enterFromMenu(shell::App& app, int level) {
   if (e.scenes->current() != "menu") e.scenes->gotoScene("menu");
   e.settle();
   if (e.alerts.isOpen()) e.alerts.dismiss();
-  tapAt(app, 240, 150);
+  app.engine.tap(240, 150);
   if (e.scenes->current() != "levels") return nullptr;
   const auto b = levelButton(level);
-  tapAt(app, b[0], b[1]);
+  app.engine.tap(b[0], b[1]);
   e.clock.advanceTo(e.clock.now() + 600, [&e] { e.settle(); });
   if (e.scenes->current() != "level" + std::to_string(level)) return nullptr;
   return dynamic_cast<Room*>(e.scenes->currentScene());

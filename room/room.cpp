@@ -126,7 +126,6 @@ void Room::destroy() {
   hideAllRules_.clear();
   locations_.clear();
   flags_.clear();
-  numbers_.clear();
   locks_.clear();
   briefcase_.reset();
   numPadGroup.reset();
@@ -177,7 +176,6 @@ void Room::put(const LockOverlay& lock) {
 
 void Room::keep(Location& location) { keepOnce(locations_, location); }
 void Room::keep(bool& flag) { keepOnce(flags_, flag); }
-void Room::keep(int& number) { keepOnce(numbers_, number); }
 
 void Room::hideAllList(std::vector<engine::ObjectPtr> members, std::vector<Branch> rules) {
   hideAllMembers_ = std::move(members);
@@ -348,6 +346,10 @@ Effect Room::hideCloseUps() {
 Effect Room::repoint(Location& location, PicturePtr target) {
   keep(location);
   return [&location, target](engine::DisplayObject&) { location.view = target; };
+}
+
+Effect Room::swap(PicturePtr from, PicturePtr to, Location& location) {
+  return then({hide({from}), show({to}), repoint(location, to)});
 }
 
 Effect Room::raise(bool& flag) {

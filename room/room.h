@@ -139,13 +139,12 @@ class Room : public engine::Scene, public shell::Reporting {
   // the keypad, the items, the lock cells, the app context, and the room's own state, which it
   // knows from the words above: every location passed to goTo, takeTo, repoint or
   // mainRoomLocation, and every flag passed to raise, lower or raised. State that a level keeps
-  // and changes in code of its own (a location re-pointed, a flag or a number set by a lambda)
+  // and changes in code of its own (a location re-pointed or a flag set by a lambda)
   // must be declared here, in build, or the explorer restores rooms without it. They are held by
   // address: keep them as members of the room, not in a container that moves them. Besides the
   // keypad, a room puts nothing into its scene once it is shown.
   void keep(Location& location);
   void keep(bool& flag);
-  void keep(int& number);
 
   // ---- conditions, for the hotspot tables and the item rules ----
   static Condition all(std::vector<Condition> conditions);
@@ -186,6 +185,9 @@ class Room : public engine::Scene, public shell::Reporting {
   static Effect pass(const LockOverlay& lock, const LockOverlay& next);
   static Effect hide(std::vector<engine::ObjectPtr> elements);
   Effect repoint(Location& location, PicturePtr view);
+  // One state of a place gives way to the next where the player stands (a door opened by its
+  // lock's OK button): `from` hidden, `to` shown, and `location` re-pointed to it.
+  Effect swap(PicturePtr from, PicturePtr to, Location& location);
   Effect raise(bool& flag);
   Effect lower(bool& flag);
   // Picks an item up: it appears in the briefcase.
@@ -263,7 +265,6 @@ class Room : public engine::Scene, public shell::Reporting {
   // The room's own state, as the explorer snapshots it (see keep).
   std::vector<Location*> locations_;
   std::vector<bool*> flags_;
-  std::vector<int*> numbers_;
   std::vector<const CombinationLock*> locks_;
 };
 

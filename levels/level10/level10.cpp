@@ -80,7 +80,7 @@ void Level10::build() {
 
   okButton(colours_, pass(colours_, counts_));
   okButton(counts_, pass(counts_, word_));
-  okButton(word_, then({repoint(doorLocation_, door_.open), hide({door_.closed}), show({door_.open}), pass(word_)}));
+  okButton(word_, then({swap(door_.closed, door_.open, doorLocation_), pass(word_)}));
 
   const std::vector<engine::ObjectPtr> views = {
       bedroom_.bedroom,        bedroom_.withKnob,        drawers_.first,      drawers_.firstOpen,

@@ -74,7 +74,7 @@ void Level2::build() {
   });
 
   okButton(lock1_, pass(lock1_, lock2_));
-  okButton(lock2_, then({pass(lock2_), repoint(door_, v_.openDoor), hide({v_.door}), show({v_.openDoor})}));
+  okButton(lock2_, then({pass(lock2_), swap(v_.door, v_.openDoor, door_)}));
 
   const std::vector<engine::ObjectPtr> views = {
       v_.main,           v_.table,        v_.paper1,         v_.paper2,         v_.stampedPaper,

@@ -68,7 +68,7 @@ void Level4::build() {
 
   okButton(sight_, then({pass(sight_, pictures_), raise(lock1Passed_)}));
   okButton(pictures_, then({pass(pictures_), raise(lock2Passed_)}));
-  okButton(lionCandles_, then({pass(lionCandles_), repoint(door_, v_.openDoor), hide({v_.door}), show({v_.openDoor})}));
+  okButton(lionCandles_, then({pass(lionCandles_), swap(v_.door, v_.openDoor, door_)}));
 
   const std::vector<engine::ObjectPtr> views = {
       v_.main,      v_.mainDollInShoes, v_.pillow,        v_.shoes,        v_.key,

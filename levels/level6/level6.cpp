@@ -51,9 +51,9 @@ void Level6::build() {
   });
   exitOn(door_.open);
 
-  okButton(sports_, then({pass(sports_), hide({locker_.locker}), show({locker_.open}), repoint(lockerLocation_, locker_.open)}));
+  okButton(sports_, then({pass(sports_), swap(locker_.locker, locker_.open, lockerLocation_)}));
   okButton(kingsAndCheckers_, pass(kingsAndCheckers_, bullsEye_));
-  okButton(bullsEye_, then({pass(bullsEye_), hide({door_.closed}), show({door_.open}), repoint(doorLocation_, door_.open)}));
+  okButton(bullsEye_, then({pass(bullsEye_), swap(door_.closed, door_.open, doorLocation_)}));
 
   // No door rule: the bull's-eye lock's OK button opens the door for good.
   hideAllList({

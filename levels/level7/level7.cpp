@@ -82,7 +82,7 @@ void Level7::build() {
       {"bolts", joinsWhen, selected("tyre")},
   });
 
-  okButton(brands_, then({hide({door_.closed}), show({door_.open}), repoint(doorLocation_, door_.open), pass(brands_)}));
+  okButton(brands_, then({swap(door_.closed, door_.open, doorLocation_), pass(brands_)}));
 
   const std::vector<engine::ObjectPtr> views = {
       garage_.garage, garage_.repaired, cupboard_.barred, cupboard_.unbarred, cupboard_.open,

@@ -70,8 +70,7 @@ void Level8::build() {
   okButton(lockerLock_, then({repoint(lockerLocation_, locker_.withKey), show({locker_.withKey}),
                               pass(lockerLock_), raise(lockerOpened_)}));
   okButton(cityAndState_, pass(cityAndState_, chairDigits_));
-  okButton(chairDigits_, then({repoint(doorLocation_, door_.open), hide({door_.closed}),
-                               show({door_.open}), pass(chairDigits_)}));
+  okButton(chairDigits_, then({swap(door_.closed, door_.open, doorLocation_), pass(chairDigits_)}));
 
   // In stacking order.
   const std::vector<engine::ObjectPtr> views = {

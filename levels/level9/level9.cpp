@@ -105,7 +105,7 @@ void Level9::build() {
       {"knife", onDeselect, lower(knifeReady_)},
   });
 
-  okButton(countries_, then({pass(countries_), hide({door_.closed}), show({door_.open}), repoint(doorLocation_, door_.open)}));
+  okButton(countries_, then({pass(countries_), swap(door_.closed, door_.open, doorLocation_)}));
 
   const std::vector<engine::ObjectPtr> views = {
       mainRoom,           zoom_.schnitzel1,  zoom_.schnitzel2,  zoom_.burger,
