@@ -415,6 +415,10 @@ int run(int argc, char** argv, const GameInfo& info, const GameMaker& makeGame) 
 
   const std::string data = chosen.dataDir.value_or(defaultDataDir(info));
   const std::string assets = chosen.assetsDir.value_or(defaultAssetsDir());
+  // SDL works out the processor's features on first use, without a lock: two threads asking at
+  // once can leave it sure there is no SSE2, and then it has no audio converters and no Ogg sound
+  // loads. Ask once here, before the picture workers and the mixer's thread start.
+  SDL_SIMDGetAlignment();
   EarlyPictures early(chosen, info);
   Display display(chosen, info, headless, data, assets);
   if (!display.problem.empty()) return fatal(display.problem, false);
