@@ -15,8 +15,17 @@ void Levels::showBefore() {
   panel->x = 80;
   panel->y = 10;
   auto back = getBackIcon(app_, 50, g._hH, [this] { app_.scenes().gotoScene("menu"); });
-  panel->insert(getPack1LevelButtons(app_, [this](int level) { startFirstPack(level); }));
-  panel->insert(getPack2LevelButtons(app_, [this](int level) { startSecondPack(level); }));
+  auto pack1 = getPack1LevelButtons(app_, [this](int level) { startFirstPack(level); });
+  auto pack2 = getPack2LevelButtons(app_, [this](int level) { startSecondPack(level); });
+  // Once a level is starting the buttons take clicks and do nothing: no hand shows over them.
+  for (const auto& pack : {pack1, pack2})
+    for (const auto& button : pack->children())
+      if (button->onTouch)
+        button->reach = [this](float, float) {
+          return starting_ ? engine::Reach::Taken : engine::Reach::Acts;
+        };
+  panel->insert(pack1);
+  panel->insert(pack2);
   view().insert(background);
   view().insert(panel);
   view().insert(back);

@@ -677,6 +677,8 @@ TEST_F(PointerTest, TheHandShowsWhereAClickWouldAct) {
       handAt(50, 160, "the back icon"),
       arrowAt(420, 300, "the level select's background"),
       clickAt(180, 125),
+      arrowAt(180, 125, "the level button during its loading wait"),
+      handAt(50, 160, "the back icon during the loading wait"),
       pause(600),
       handAt(60, 200, "the wall screen's hotspot"),
       arrowAt(240, 60, "the main room outside its hotspots"),
