@@ -7,7 +7,8 @@ table, the plush lion, the three wall pictures and the door sit in the same plac
 light everywhere. A state change (shoes on the doll, the chest open, the cushion pushed aside,
 the door open) changes only that object.
 
-Clues: the doll's big green eyes and her book "I SPY GREEN" (lock "Sight"); the wall pictures,
+Clues: the doll's big green eyes and her book "I SPY", with a green eye round a dot on its cover
+(lock "Sight": the dot is the mark the lock's green carries); the wall pictures,
 left to right robot, explorer, aeroplane (the picture lock's order; its cells are the same
 drawings); the lion's name tag "SHEER" and the five candles on the cake ("Lion + Candles").
 
@@ -271,12 +272,16 @@ def doll(shoes):
             o.append(ell(lx - 1.5, 183, 2, 1, "#ff8a96", opacity=0.8))
         else:
             o.append(ell(lx + 0.4, 185, 4.4, 3.6, "#ffffff"))
-    # the book on her lap: an eye on its cover
+    # the book on her lap
     o.append(rect(16, 124, 32, 22, "#24143c", 1.5, opacity=0.3, filter=blur(1)))
     o.append(rect(17, 122, 31, 22, "#3aa0d8", 1.5))
     o.append(rect(17, 122, 2.5, 22, "#2478a8"))
     o.append(text(33.2, 130.6, "I SPY", 6.6, "#ffffff"))
-    o.append(text(33.2, 140.8, "GREEN", 6.8, "#ffffff"))
+    # the eye on the cover: a green iris round a dark dot, the mark the lock's green wears
+    o.append(path("M23.5 139 Q33 131.6 42.5 139 Q33 146.4 23.5 139 Z", "#ffffff",
+                  stroke="#1a1030", stroke_width=0.7))
+    o.append(circ(33, 139, 3.5, "#22b04a"))
+    o.append(circ(33, 139, 1.6, "#14141a", stroke="#ffffff", stroke_width=0.5))
     # hands on the book
     o.append(circ(16, 134, 3, skin) + circ(48, 134, 3, skin))
     # head: face, fringe, bunches with ribbons
