@@ -509,23 +509,41 @@ def chess_board():
 
 
 # ---------------------------------------------------------------------------------------------
-# The door, its casing, and the kings and checkers lock panel on the wall beside it.
+# The door, its casing, and the kings and checkers lock panel on the leaf, above the knob: the
+# leaf hangs on its right-hand hinges, so the panel and the knob sit by its free left edge.
 
 DOOR = dict(x0=372.0, x1=458.0, top=40.0, foot=246.0)
-DOOR_PANEL = (328.0, 104.0, 360.0, 150.0)
+DOOR_PANEL = (376.0, 94.0, 398.0, 142.0)
+KNOB = (387.0, 154.0)
+RAISED_PANELS = ((DOOR["top"] + 10, DOOR["top"] + 86), (DOOR["top"] + 98, DOOR["foot"] - 12))  # their tops and feet
+# The taps that lead to the panel, (x1, x2, y1, y2) as the room's tables give them: the main
+# room's door hotspot and the closed door's lock hotspot; the panel keeps MARGIN inside each.
+MAIN_DOOR_SPOT, DOOR_LOCK_SPOT, MARGIN = (350, 480, 50, 200), (0, 200, 50, 200), 4.0
 
 
 def door_panel():
+    """The lock's orange box: a screen with the two digits, three keys and a card slot."""
     x0, y0, x1, y1 = DOOR_PANEL
     cx = (x0 + x1) / 2
-    return [box(x0 + 1.5, y0 + 2, x1 + 2, y1 + 2.5, "#000", rx=2, opacity=0.45, filter=blur(1.2)),
-            box(x0, y0, x1, y1, "url(#orange)", rx=2.5),
-            box(x0 + 3, y0 + 4, x1 - 3, y0 + 20, "url(#glass)", rx=1.5),
-            text(cx - 5, y0 + 16, "*", 10, "#3aff5a"), text(cx + 5, y0 + 16, "*", 10, "#3aff5a"),
-            [circ(x0 + 8 + i * 8, y0 + 28, 2.4, c, stroke="#1a1410", stroke_width=0.5)
-             for i, c in enumerate((NIGHT, "#6a6a6a", NIGHT))],
-            box(x0 + 4, y0 + 35, x1 - 4, y0 + 41, "#1a1410", rx=1),
-            box(x0 + 3, y0 + 4, x1 - 3, y0 + 6, "#ffffff", rx=1, opacity=0.12)]
+    return [box(x0 + 1, y0 + 1.5, x1 + 1.5, y1 + 2, "#000", rx=2, opacity=0.5, filter=blur(0.9)),
+            box(x0, y0, x1, y1, "url(#orange)", rx=2),
+            box(x0 + 2.5, y0 + 3.5, x1 - 2.5, y0 + 17, "url(#glass)", rx=1.2),
+            text(cx - 3.6, y0 + 14.2, "*", 8, "#3aff5a"), text(cx + 3.6, y0 + 14.2, "*", 8, "#3aff5a"),
+            [circ(cx + i * 5.6, y0 + 25, 1.9, c, stroke="#1a1410", stroke_width=0.45)
+             for i, c in zip((-1, 0, 1), (NIGHT, "#6a6a6a", NIGHT))],
+            box(x0 + 3.5, y0 + 33, x1 - 3.5, y0 + 37.5, "#1a1410", rx=0.8),
+            circ(cx, y1 - 4.5, 1.1, "#3aff5a", opacity=0.8),
+            box(x0 + 2.5, y0 + 3.5, x1 - 2.5, y0 + 5.2, "#ffffff", rx=0.8, opacity=0.12)]
+
+
+def on_leaf(leaf, x, y):
+    """A point of the closed leaf as it lies on the swung-open leaf (drawn from its hinges out)."""
+    x0, x1, top, foot = DOOR["x0"], DOOR["x1"], DOOR["top"], DOOR["foot"]
+    return quad_point(leaf, (x1 - x) / (x1 - x0), (y - top) / (foot - top))
+
+
+def leaf_rect(leaf, xa, ya, xb, yb):
+    return [on_leaf(leaf, xa, ya), on_leaf(leaf, xb, ya), on_leaf(leaf, xb, yb), on_leaf(leaf, xa, yb)]
 
 
 def door(open_=False):
@@ -535,25 +553,37 @@ def door(open_=False):
          box(x0 - 8, top - 8, x1 + 8, top - 6.6, OAK_HI, opacity=0.6),
          box(x0 - 2, top - 2, x1 + 2, foot, OAK_DEEP)]
     if open_:
+        px0, py0, px1, py1 = DOOR_PANEL
+        leaf = [(x1, top), (x1 + 22, top - 10), (x1 + 22, foot + 12), (x1, foot)]  # from the hinges out
         o += [box(x0, top, x1, foot, "url(#outside)"),
               # a bright corridor: a floor, a far wall with a window
               poly([(x0, foot), (x1, foot), (x1 - 16, 200), (x0 + 16, 200)], "#d8c39a"),
               box(x0 + 16, 60, x1 - 16, 200, "#f4e8cc"),
               box(x0 + 28, 86, x1 - 28, 150, "#bfe3f5"), box(x0 + 28, 116, x1 - 28, 119, "#f4e8cc"),
               line((x0 + x1) / 2, 86, (x0 + x1) / 2, 150, "#f4e8cc", 3),
-              # the leaf swung into the room, seen edge-on at the left
-              poly([(x0, top), (x0 - 22, top - 10), (x0 - 22, foot + 12), (x0, foot)], "url(#doorWood)"),
-              poly([(x0 - 22, top - 10), (x0 - 25, top - 8), (x0 - 25, foot + 11), (x0 - 22, foot + 12)], OAK_DEEP),
-              circ(x0 - 16, 150, 2.2, "url(#brass)"),
-              ell((x0 + x1) / 2, foot + 22, 90, 26, "url(#doorSpill)")]
+              ell((x0 + x1) / 2, foot + 22, 90, 26, "url(#doorSpill)"),
+              # the leaf swung into the room on its right-hand hinges, seen nearly edge-on: its
+              # panels, the lock panel and the knob keep their places on it, foreshortened
+              poly(leaf, "url(#doorWood)"),
+              poly([(x1 + 22, top - 10), (x1 + 25, top - 8), (x1 + 25, foot + 11), (x1 + 22, foot + 12)], OAK_DEEP)]
+        for (c, d) in RAISED_PANELS:
+            o += [poly(leaf_rect(leaf, x1 - 8, c, x0 + 32, d), "#000", opacity=0.25),
+                  poly(leaf_rect(leaf, x1 - 9, c + 1, x0 + 34, d - 2), "#8a5a2e", opacity=0.6)]
+        o += [poly(leaf_rect(leaf, px1, py0, px0, py1), "url(#orange)"),
+              poly(leaf_rect(leaf, px1 - 2.5, py0 + 3.5, px0 + 2.5, py0 + 17), "url(#glass)"),
+              circ(*on_leaf(leaf, *KNOB), 2.2, "url(#brass)")]
     else:
         o += [box(x0, top, x1, foot, "url(#doorWood)")]
-        for (a, b) in ((x0 + 8, x0 + 39), (x0 + 47, x1 - 8)):
-            for (c, d) in ((top + 10, top + 86), (top + 98, foot - 12)):
-                o += [box(a, c, b, d, "#000", opacity=0.25), box(a + 1, c + 1, b, d, "#8a5a2e"),
-                      box(a + 3, c + 3, b - 2, d - 2, "url(#doorWood)"), box(a + 1, c + 1, b, c + 2, OAK_HI, opacity=0.5)]
-        o += [circ(x0 + 10, 150, 3, "url(#brass)"), box(x0 + 8, 152, x0 + 12, 162, "#3a2a14", rx=1),
-              circ(x0 + 10, 156, 1, "#111")]
+        # a wide lock stile on the left carries the panel and the knob; two raised panels beside it
+        a, b = x0 + 32, x1 - 8
+        for (c, d) in RAISED_PANELS:
+            o += [box(a, c, b, d, "#000", opacity=0.25), box(a + 1, c + 1, b, d, "#8a5a2e"),
+                  box(a + 3, c + 3, b - 2, d - 2, "url(#doorWood)"), box(a + 1, c + 1, b, c + 2, OAK_HI, opacity=0.5)]
+        # the hinges on the right-hand edge
+        o += [[box(x1 - 1.5, y, x1 + 1.5, y + 12, "url(#brass)", rx=0.8) for y in (top + 16, foot - 30)],
+              door_panel(),
+              circ(KNOB[0] + 0.6, KNOB[1] + 1, 3.4, "#000", opacity=0.4, filter=blur(0.6)),
+              circ(*KNOB, 3.4, "url(#brass)"), circ(KNOB[0] - 1, KNOB[1] - 1, 1, "#fff2c0", opacity=0.7)]
     return o
 
 
@@ -561,7 +591,7 @@ def door(open_=False):
 # The whole room, and the views of it.
 
 def game_room(locker_state="closed", thrown=False, door_open=False):
-    return [shell(), posters(), dartboard(thrown), door_panel(), door(door_open), locker(locker_state),
+    return [shell(), posters(), dartboard(thrown), door(door_open), locker(locker_state),
             table(), checkers_board(), chess_board(), lamp()]
 
 
@@ -573,8 +603,20 @@ CAM = {
     "boxer": Camera.about(3.5, (260, 52), (240, 160)),
     "locker": Camera.about(2.8, (50, 142), (262, 160)),
     "dartboard": Camera.about(7.0, BOARD_C, (250, 160)),
-    "door": Camera.about(1.6, (415, 143), (250, 165)),
+    # the panel's edge left of x = 200, where the lock's taps end; the doorway in the exit's 150..350
+    "door": Camera.about(1.45, (436, 139), (250, 165)),
 }
+
+
+def check_panel_spots():
+    """The panel must lie wholly inside the taps that lead to it, as the main room and the door
+    view each show it; a camera or the panel moved off them fails the drawing."""
+    x0, y0, x1, y1 = DOOR_PANEL
+    for cam, (sx1, sx2, sy1, sy2) in (("main", MAIN_DOOR_SPOT), ("door", DOOR_LOCK_SPOT)):
+        (a, b), (c, d) = CAM[cam].to_view(x0, y0), CAM[cam].to_view(x1, y1)
+        if not (sx1 + MARGIN <= a and c <= sx2 - MARGIN and sy1 + MARGIN <= b and d <= sy2 - MARGIN):
+            raise SystemExit(f"level6_art.py: the door's lock panel ({num(a)}, {num(b)})..({num(c)}, {num(d)}) "
+                             f"in the {cam} view is not inside its hotspot {(sx1, sx2, sy1, sy2)}")
 
 
 def view(cam, **state):
@@ -620,6 +662,7 @@ def darts_icon():
 
 
 def pictures():
+    check_panel_spots()
     yield "1-GameRoom", view("main")
     yield "2-CheckersBoard", view("checkers")
     yield "3-ChessBoard", view("chess")
