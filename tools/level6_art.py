@@ -267,9 +267,11 @@ def folded_paper(x, y):
 
 
 # ---------------------------------------------------------------------------------------------
-# The dartboard on its backing board, centre (120, 50), radius 18.
+# The dartboard on its backing board.
 
-BOARD_C, BOARD_R = (124.0, 50.0), 15.5
+BOARD_C, BOARD_R = (120.0, 50.0), 15.0
+BOARD_RIM = BOARD_R + 4.6  # the backing board's edge
+DARTBOARD_SPOT = (100, 140, 0, 100)  # the main room's taps on the board, beside the sprinter poster's
 # Twenty segments, numbered as the board's wire numbers them; the scoring rings alternate:
 # double ring green and blue, treble ring red and cyan, so the board itself gives nothing away.
 SEG_NUMBERS = (20, 1, 18, 4, 13, 6, 10, 15, 2, 17, 3, 19, 7, 16, 8, 11, 14, 9, 12, 5)
@@ -305,8 +307,8 @@ def dartboard(thrown=False):
     cx, cy = BOARD_C
     R = BOARD_R
     o = [circ(cx + 2, cy + 3, R + 6, "#000", opacity=0.45, filter=blur(2.5)),
-         circ(cx, cy, R + 5.5, "url(#oakH)"),
-         circ(cx, cy, R + 4.2, "#2a1a0c", opacity=0.35),
+         circ(cx, cy, BOARD_RIM, "url(#oakH)"),
+         circ(cx, cy, R + 3.7, "#2a1a0c", opacity=0.35),
          circ(cx + 0.8, cy + 1.2, R + 2.6, "#000", opacity=0.5, filter=blur(1)),
          circ(cx, cy, R + 2.6, "url(#boardCork)")]
     for i in range(20):
@@ -602,21 +604,24 @@ CAM = {
     "sprint": Camera.about(3.5, (171, 52), (240, 160)),
     "boxer": Camera.about(3.5, (260, 52), (240, 160)),
     "locker": Camera.about(2.8, (50, 142), (262, 160)),
-    "dartboard": Camera.about(7.0, BOARD_C, (250, 160)),
+    "dartboard": Camera.about(7.5, BOARD_C, (250, 160)),
     # the panel's edge left of x = 200, where the lock's taps end; the doorway in the exit's 150..350
     "door": Camera.about(1.45, (436, 139), (250, 165)),
 }
 
 
-def check_panel_spots():
-    """The panel must lie wholly inside the taps that lead to it, as the main room and the door
-    view each show it; a camera or the panel moved off them fails the drawing."""
-    x0, y0, x1, y1 = DOOR_PANEL
-    for cam, (sx1, sx2, sy1, sy2) in (("main", MAIN_DOOR_SPOT), ("door", DOOR_LOCK_SPOT)):
+def check_spots():
+    """What the player sees as the thing to tap must lie wholly inside the taps that lead on from
+    it, in each view that shows it; a camera or a drawing moved off them fails the drawing."""
+    (bx, by), r = BOARD_C, BOARD_RIM
+    for what, (x0, y0, x1, y1), cam, (sx1, sx2, sy1, sy2), margin in (
+            ("the door's lock panel", DOOR_PANEL, "main", MAIN_DOOR_SPOT, MARGIN),
+            ("the door's lock panel", DOOR_PANEL, "door", DOOR_LOCK_SPOT, MARGIN),
+            ("the dartboard", (bx - r, by - r, bx + r, by + r), "main", DARTBOARD_SPOT, 0)):
         (a, b), (c, d) = CAM[cam].to_view(x0, y0), CAM[cam].to_view(x1, y1)
-        if not (sx1 + MARGIN <= a and c <= sx2 - MARGIN and sy1 + MARGIN <= b and d <= sy2 - MARGIN):
-            raise SystemExit(f"level6_art.py: the door's lock panel ({num(a)}, {num(b)})..({num(c)}, {num(d)}) "
-                             f"in the {cam} view is not inside its hotspot {(sx1, sx2, sy1, sy2)}")
+        if not (sx1 + margin <= a and c <= sx2 - margin and sy1 + margin <= b and d <= sy2 - margin):
+            raise SystemExit(f"level6_art.py: {what} ({num(a)}, {num(b)})..({num(c)}, {num(d)}) in the {cam} view "
+                             f"is not inside its hotspot {(sx1, sx2, sy1, sy2)}")
 
 
 def view(cam, **state):
@@ -662,7 +667,7 @@ def darts_icon():
 
 
 def pictures():
-    check_panel_spots()
+    check_spots()
     yield "1-GameRoom", view("main")
     yield "2-CheckersBoard", view("checkers")
     yield "3-ChessBoard", view("chess")
