@@ -52,7 +52,7 @@ DEFS.linear("frosting", [(0, "#fff4f8"), (1, "#f7c6d6")])
 DEFS.linear("sponge", [(0, "#f9a9c2"), (1, "#e07898")])
 DEFS.linear("mane", [(0, "#e08a2c"), (1, "#b45a16")])
 DEFS.linear("outside", [(0, "#bfe6f7"), (0.55, "#fff6d6"), (1, "#ffe08a")])
-DEFS.radial("doorGlow", [(0, "#fff4c8", 0.6), (1, "#fff4c8", 0)], cx=109, cy=120, r=150, user=True)
+DEFS.radial("doorGlow", [(0, "#fff4c8", 0.6), (1, "#fff4c8", 0)], cx=97, cy=110, r=140, user=True)
 DEFS.linear("sky", [(0, "#8fd0f2"), (1, "#d8f0fb")])
 DEFS.linear("sunny", [(0, "#ffd95a"), (1, "#ffb938")])
 DEFS.linear("mint", [(0, "#7fdcc8"), (1, "#4fb8a6")])
@@ -200,45 +200,59 @@ def floor():
 
 
 # ---------------------------------------------------------------------------------------------
-# The door (its hotspot is 65..150 x 0..170) and the keypad on the wall to its right.
+# The door (its hotspot is 65..150 x 0..170) and its keypad on the wall just right of the frame,
+# inside that hotspot: the room has nothing else there to tap.
 
-DOOR_X0, DOOR_X1, DOOR_TOP = 72.0, 146.0, 8.0
-KEYPAD = (176.0, 43.0, 196.0, 73.0)
+DOOR_X0, DOOR_X1, DOOR_TOP = 70.0, 124.0, 30.0
+TRIM_W = 5.0
+KEYPAD = (132.0, 48.0, 147.0, 70.5)
 
 
 def door(open_=False):
     x0, x1, y0, y1 = DOOR_X0, DOOR_X1, DOOR_TOP, FLOOR_Y - 1
-    w = x1 - x0
-    o = [rect(x1 + 4, y0, 8, y1 - y0, "#24143c", opacity=0.25, filter=blur(3)),
-         rect(x0 - 7, y0 - 7, w + 14, y1 - y0 + 7, TRIM),
-         rect(x1 + 4, y0 - 7, 3, y1 - y0 + 7, TRIM_SH)]
+    w, h = x1 - x0, y1 - y0
+    t = TRIM_W
+    o = [rect(x1 + t - 1, y0, 6, h, "#24143c", opacity=0.25, filter=blur(3)),
+         rect(x0 - t, y0 - t, w + 2 * t, h + t, TRIM),
+         rect(x1 + t - 2, y0 - t, 2, h + t, TRIM_SH)]
     if not open_:
         o.append(rect(x0, y0, w, y1 - y0, "url(#doorWood)"))
-        for px, py, pw, ph in ((x0 + 8, y0 + 10, w - 16, 62), (x0 + 8, y0 + 84, w - 16, 72)):
-            o.append(rect(px, py, pw, ph, "#c48a50", 3))
-            o.append(rect(px + 2, py + 2, pw - 4, ph - 4, "#e2ad72", 2))
+        top, low = (y0 + 8, h * 0.38), (y0 + h * 0.5, h * 0.5 - 8)
+        for py, ph in (top, low):
+            o.append(rect(x0 + 7, py, w - 14, ph, "#c48a50", 3))
+            o.append(rect(x0 + 9, py + 2, w - 18, ph - 4, "#e2ad72", 2))
         # a star painted on the top panel: the toy room's door
-        o.append(star(x0 + w / 2, y0 + 41, 15, "#ffd95a", stroke_linejoin="round", stroke="#c89a2a", stroke_width=1.2))
-        o.append(circ(x1 - 10, 104, 5.5, "#24143c", opacity=0.3, filter=blur(1)))
-        o.append(circ(x1 - 10.5, 103, 5, "url(#gold)"))
-        o.append(circ(x1 - 12, 101.5, 1.5, GOLD_HI))
+        o.append(star(x0 + w / 2, top[0] + top[1] / 2, 13, "#ffd95a", stroke_linejoin="round", stroke="#c89a2a",
+                      stroke_width=1.2))
+        ky = y0 + h * 0.47
+        o.append(circ(x1 - 8, ky + 1, 4.8, "#24143c", opacity=0.3, filter=blur(1)))
+        o.append(circ(x1 - 8.5, ky, 4.4, "url(#gold)"))
+        o.append(circ(x1 - 9.8, ky - 1.3, 1.3, GOLD_HI))
     else:
         o.append(rect(x0, y0, w, y1 - y0, "url(#outside)"))
-        o.append(circ(118, 60, 14, "#fffbe8", opacity=0.9, filter=blur(3)) + circ(118, 60, 7, "#ffffff"))
-        o.append(path(f"M{x0} 128 Q95 118 112 124 T{x1} 122 V{y1} H{x0} Z", "#9ccc6a"))
-        o.append(path(f"M{x0} 144 Q100 136 {x1} 140 V{y1} H{x0} Z", "#7ab450"))
-        o.append(poly([(104, 130), (114, 130), (128, y1), (88, y1)], "#f2e2b0"))
+        cx = x0 + w * 0.62
+        o.append(circ(cx, y0 + h * 0.22, 11, "#fffbe8", opacity=0.9, filter=blur(3)) +
+                 circ(cx, y0 + h * 0.22, 5.5, "#ffffff"))
+        hill = y0 + h * 0.52
+        o.append(path(f"M{num(x0)} {num(hill + 4)} Q{num(x0 + w * 0.3)} {num(hill - 6)} {num(x0 + w * 0.55)} "
+                      f"{num(hill)} T{num(x1)} {num(hill - 2)} V{num(y1)} H{num(x0)} Z", "#9ccc6a"))
+        o.append(path(f"M{num(x0)} {num(hill + 20)} Q{num(x0 + w * 0.4)} {num(hill + 12)} {num(x1)} {num(hill + 16)} "
+                      f"V{num(y1)} H{num(x0)} Z", "#7ab450"))
+        px = x0 + w * 0.45
+        o.append(poly([(px - 4, hill + 6), (px + 4, hill + 6), (px + 15, y1), (px - 15, y1)], "#f2e2b0"))
         # the leaf has swung into the room on its left hinges
-        o.append(poly([(x0, y0), (x0 - 30, y0 - 10), (x0 - 30, y1 + 12), (x0, y1)], "#c88f55"))
-        o.append(poly([(x0 - 6, y0 + 10), (x0 - 25, y0 + 4), (x0 - 25, y0 + 66), (x0 - 6, y0 + 70)], "#b87e46"))
-        o.append(poly([(x0 - 6, y0 + 84), (x0 - 25, y0 + 82), (x0 - 25, y0 + 160), (x0 - 6, y0 + 158)], "#b87e46"))
-        o.append(poly([(x0 - 30, y0 - 10), (x0 - 34, y0 - 9), (x0 - 34, y1 + 11), (x0 - 30, y1 + 12)], "#8a5a2c"))
+        sw = w * 0.4
+        o.append(poly([(x0, y0), (x0 - sw, y0 - 8), (x0 - sw, y1 + 10), (x0, y1)], "#c88f55"))
+        for f0, f1 in ((0.06, 0.44), (0.5, 0.95)):
+            o.append(poly([(x0 - 5, y0 + h * f0), (x0 - sw + 4, y0 + h * f0 - 5), (x0 - sw + 4, y0 + h * f1 + 3),
+                           (x0 - 5, y0 + h * f1)], "#b87e46"))
+        o.append(poly([(x0 - sw, y0 - 8), (x0 - sw - 3, y0 - 7), (x0 - sw - 3, y1 + 9), (x0 - sw, y1 + 10)], "#8a5a2c"))
     return g(o)
 
 
 def light_from_door():
     return g(rect(-44, -32, 400, 400, "url(#doorGlow)"),
-             poly([(DOOR_X0, FLOOR_Y), (DOOR_X1, FLOOR_Y), (210, 352), (20, 352)], "#fff4c8", opacity=0.35))
+             poly([(DOOR_X0, FLOOR_Y), (DOOR_X1, FLOOR_Y), (196, 352), (10, 352)], "#fff4c8", opacity=0.35))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -519,16 +533,46 @@ def toy_room(st):
 
 CAM = {
     "main": Camera(1),
-    "doll": Camera.about(2.2, (32, 125), (200, 152)),  # head to shoes inside a 3:2 screen
+    "doll": Camera.about(2.2, (32, 125), (170, 170)),  # head to shoes; the keypad by the door clear of the briefcase
     "chest": Camera.about(2.6, (190, 118), (240, 165)),
     "pillow": Camera.about(3, PILLOW, (240, 180)),
     "cake": Camera.about(3, (350, 170), (240, 175)),
     "lion": Camera.about(3.2, (440, 228), (225, 150)),
     "tag": Camera.about(6.5, TAG, (240, 200)),
-    "door": Camera.about(2.1, (186, 58), (415, 140)),
+    # the doorway on the open door's exit hotspot (150..350), the keypad on the door's (350..480 x 80..200)
+    "door": Camera.about(3.1, (DOOR_X0, KEYPAD[1]), (168, 104)),
 }
 for kind, x in FRAMES:
     CAM[kind] = Camera.about(4.6, (x + FRAME_W / 2, FRAME_Y + FRAME_W / 2), (240, 160))
+
+
+# Where a tap on the keypad goes, view by view (hotspots x1, x2, y1, y2 as the room's tables give
+# them): onto the door's hotspot, never onto another thing's nor under a key.
+KEYPAD_ON = {"main": (65, 150, 0, 170), "door": (350, 480, 80, 200)}
+KEYPAD_OFF = {"doll": [(0, 350, 0, 320)], "chest": [(100, 400, 100, 300), (100, 350, 50, 250)]}
+KEYS = [(0, 57, 0, 57), (0, 57, 233, 291), (430, 480, 0, 320)]  # home, zoom-out, the briefcase opened
+MARGIN = 3
+
+
+def keypad_misplaced():
+    """Why the keypad, as each view shows it, would not take the player to the door's keypad."""
+    faults = []
+    for cam in list(KEYPAD_ON) + list(KEYPAD_OFF):
+        x0, y0 = CAM[cam].to_view(KEYPAD[0], KEYPAD[1])
+        x1, y1 = CAM[cam].to_view(KEYPAD[2], KEYPAD[3])
+        at = f"{cam} view: the keypad at {num(x0)}..{num(x1)} x {num(y0)}..{num(y1)}"
+
+        def overlaps(spot):
+            return x0 < spot[1] and spot[0] < x1 and y0 < spot[3] and spot[2] < y1
+
+        if cam in KEYPAD_ON:
+            sx1, sx2, sy1, sy2 = KEYPAD_ON[cam]
+            if not (sx1 + MARGIN <= x0 and x1 <= sx2 - MARGIN and sy1 + MARGIN <= y0 and y1 <= sy2 - MARGIN):
+                faults.append(f"{at} is not inside its hotspot {sx1}..{sx2} x {sy1}..{sy2}")
+        faults += [f"{at} lies on the hotspot {s[0]}..{s[1]} x {s[2]}..{s[3]}" for s in KEYPAD_OFF.get(cam, [])
+                   if overlaps(s)]
+        faults += [f"{at} lies under a key" for k in KEYS if overlaps(k)]
+    return faults
 
 
 def view(cam, st=None, overlay=""):
@@ -570,4 +614,7 @@ def pictures():
 
 
 if __name__ == "__main__":
+    misplaced = keypad_misplaced()
+    if misplaced:
+        sys.exit("level4_art.py: the keypad is drawn where a tap misses it: " + "; ".join(misplaced))
     sys.exit(write_pictures("level4_art.py", "level4", pictures))
