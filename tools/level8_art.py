@@ -61,7 +61,8 @@ CAM = {
     "chair": Camera.about(2.7, (240, 186), (240, 165)),    # the chair fills the view
     "map": Camera.about(5.2, (301, 30), (240, 160)),       # the wall map
     "sofa": Camera.about(2.6, (18, 190), (330, 170)),      # sofa hotspot 150..500 x 0..250
-    "door": Camera(1.6, -431.6, -83.6),                    # door leaf 170..326, panel 20..140, keypad 340..400
+    # door leaf 170..324, panel 96..142, keypad 350..404; the panel stays inside the study's door hotspot
+    "door": Camera(2, -615, -170),
 }
 BOX_IN_SOFA = Camera.about(2.9, (300, 160), (250, 170))  # the box view, seen from the sofa view
 CAM["box"] = CAM["sofa"].then(BOX_IN_SOFA)  # the box under the cushion: hotspot 100..400 x 0..320
@@ -325,6 +326,37 @@ def box_art(state):
 
 # --- the door with its lock panel and keypad (drawn in the "door" view) -------------------------
 
+# In the door view's coordinates (x0, y0, x1, y1). The study's door hotspot must take the panel
+# too, or a player who taps the panel he sees from the middle of the room gets nothing.
+DOOR_PANEL = (96.0, 62.0, 142.0, 188.0)
+DOOR_KEYPAD = (350.0, 60.0, 404.0, 140.0)
+# Where the rooms' taps land (x1, x2, y1, y2), as the study and the door view test them.
+STUDY_DOOR_SPOT, STUDY_MAP_SPOT = (350, 500, 30, 250), (250, 400, 0, 60)
+DOOR_PANEL_SPOT, DOOR_KEYPAD_SPOT = (0, 150, 50, 200), (330, 410, 50, 150)
+
+
+def within(box, spot, margin):
+    x0, y0, x1, y1 = box
+    return spot[0] + margin <= x0 and x1 <= spot[1] - margin and spot[2] + margin <= y0 and y1 <= spot[3] - margin
+
+
+def overlaps(box, spot):
+    x0, y0, x1, y1 = box
+    return x0 < spot[1] and spot[0] < x1 and y0 < spot[3] and spot[2] < y1
+
+
+def check_door_taps():
+    """The panel and the keypad lie on the hotspots that lead to them, in the study and at the door."""
+    faults = []
+    if not within(DOOR_PANEL, DOOR_PANEL_SPOT, 6) or not within(DOOR_KEYPAD, DOOR_KEYPAD_SPOT, 6):
+        faults.append("the door view's panel or keypad is off its hotspot")
+    cam = CAM["door"]
+    panel = cam.to_room(*DOOR_PANEL[:2]) + cam.to_room(*DOOR_PANEL[2:])
+    if not within(panel, STUDY_DOOR_SPOT, 4) or overlaps(panel, STUDY_MAP_SPOT):
+        faults.append(f"in the study the door's panel {panel} is not wholly on the door's hotspot")
+    return faults
+
+
 def door(open_):
     o = [rect(150, -10, 194, 340, "#2a1a0e", 4),                       # casing
          rect(156, -4, 182, 334, OAK_DARK)]
@@ -338,18 +370,22 @@ def door(open_):
               rect(186, 24, 122, 120, "none", 4, stroke=OAK_DEEP, stroke_width=3),
               rect(186, 164, 122, 136, "none", 4, stroke=OAK_DEEP, stroke_width=3),
               circ(304, 168, 8, "url(#amber)"), rect(298, 180, 12, 14, "#231407", 2)]
-    # the lock panel on the left: a screen waiting for a city and a state
-    o += [shadow(26, 66, 120, 130, 8, 5, 0.45), rect(20, 60, 120, 130, "url(#steel)", 8),
-          rect(30, 72, 100, 92, "url(#screenGlass)", 4),
-          text(80, 96, "CITY", 14, "#3fa8b8"), text(80, 124, "STATE", 14, "#3fa8b8"),
-          text(80, 152, "* *", 14, "#3fa8b8", opacity=0.6),
-          circ(80, 178, 5, AMBER)]
-    # the keypad on the right
-    o += [shadow(344, 64, 60, 80, 6, 4, 0.45), rect(340, 60, 60, 80, "#1d2325", 6),
-          rect(348, 66, 44, 12, "#a8c8a0", 2)]
+    # the lock panel on the wall just left of the casing: a screen waiting for a city and a state
+    x0, y0, x1, y1 = DOOR_PANEL
+    w, h, cx = x1 - x0, y1 - y0, (x0 + x1) / 2
+    o += [shadow(x0 + 4, y0 + 5, w, h, 6, 4, 0.45), rect(x0, y0, w, h, "url(#steel)", 6),
+          rect(x0, y0, w, h, "none", 6, stroke=STEEL_DARK, stroke_width=1.5),
+          rect(x0 + 5, y0 + 10, w - 10, 78, "url(#screenGlass)", 3),
+          text(cx, y0 + 32, "CITY", 9.5, "#3fa8b8"), text(cx, y0 + 54, "STATE", 9.5, "#3fa8b8"),
+          text(cx, y0 + 76, "* *", 9.5, "#3fa8b8", opacity=0.6),
+          circ(cx, y1 - 20, 6, AMBER), circ(cx, y0 + 5, 1.8, STEEL_DARK), circ(cx, y1 - 5, 1.8, STEEL_DARK)]
+    # the keypad on the right, clear of the casing
+    x0, y0, x1, y1 = DOOR_KEYPAD
+    o += [shadow(x0 + 4, y0 + 4, x1 - x0, y1 - y0, 6, 4, 0.45), rect(x0, y0, x1 - x0, y1 - y0, "#1d2325", 6),
+          rect(x0 + 6, y0 + 6, x1 - x0 - 12, 12, "#a8c8a0", 2)]
     for r in range(3):
         for c in range(3):
-            o.append(rect(349 + c * 15, 84 + r * 15, 12, 12, STEEL_LIT, 2))
+            o.append(rect(x0 + 7 + c * 14, y0 + 24 + r * 15, 11, 12, STEEL_LIT, 2))
     return "".join(o)
 
 
@@ -426,4 +462,6 @@ def pictures():
 
 
 if __name__ == "__main__":
+    for fault in check_door_taps():
+        sys.exit(f"level8_art.py: {fault}")
     sys.exit(write_pictures("level8_art.py", "level8", pictures))
