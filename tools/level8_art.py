@@ -60,7 +60,9 @@ CAM = {
     "computer": Camera.about(4, (141, 222), (240, 160)),   # the monitor on the desk
     "chair": Camera.about(2.7, (240, 186), (240, 165)),    # the chair fills the view
     "map": Camera.about(5.2, (301, 30), (240, 160)),       # the wall map
-    "sofa": Camera.about(2.6, (18, 190), (330, 170)),      # sofa hotspot 150..500 x 0..250
+    # sofa hotspot 150..500 x 0..250; in the study its right arm stays left of x 80, where the
+    # sofa's hotspot ends and the computer's begins
+    "sofa": Camera.about(2.6, (-2, 190), (330, 170)),
     # door leaf 170..324, panel 96..142, keypad 350..404; the panel stays inside the study's door hotspot
     "door": Camera(2, -615, -170),
 }
@@ -369,7 +371,8 @@ def door(open_):
         o += [rect(170, 6, 154, 314, "url(#oakDoor)"),
               rect(186, 24, 122, 120, "none", 4, stroke=OAK_DEEP, stroke_width=3),
               rect(186, 164, 122, 136, "none", 4, stroke=OAK_DEEP, stroke_width=3),
-              circ(304, 168, 8, "url(#amber)"), rect(298, 180, 12, 14, "#231407", 2)]
+              circ(304, 168, 8, "#8a6a3e"), circ(302, 166, 3, "#c9a56a", opacity=0.7),  # a plain knob: the panel opens it
+              rect(298, 180, 12, 14, "#231407", 2)]
     # the lock panel on the wall just left of the casing: a screen waiting for a city and a state
     x0, y0, x1, y1 = DOOR_PANEL
     w, h, cx = x1 - x0, y1 - y0, (x0 + x1) / 2
