@@ -60,8 +60,11 @@ CAM = {
     "computer": Camera.about(4, (141, 222), (240, 160)),   # the monitor on the desk
     "chair": Camera.about(2.7, (240, 186), (240, 165)),    # the chair fills the view
     "map": Camera.about(5.2, (301, 30), (240, 160)),       # the wall map
-    "sofa": Camera.about(2.6, (18, 190), (330, 170)),      # sofa hotspot 150..500 x 0..250
-    "door": Camera(1.6, -431.6, -83.6),                    # door leaf 170..326, panel 20..140, keypad 340..400
+    # sofa hotspot 150..500 x 0..250; in the study its right arm stays left of x 80, where the
+    # sofa's hotspot ends and the computer's begins
+    "sofa": Camera.about(2.6, (-2, 190), (330, 170)),
+    # door leaf 170..324, panel 96..142, keypad 350..404; the panel stays inside the study's door hotspot
+    "door": Camera(2, -615, -170),
 }
 BOX_IN_SOFA = Camera.about(2.9, (300, 160), (250, 170))  # the box view, seen from the sofa view
 CAM["box"] = CAM["sofa"].then(BOX_IN_SOFA)  # the box under the cushion: hotspot 100..400 x 0..320
@@ -325,8 +328,16 @@ def box_art(state):
 
 # --- the door with its lock panel and keypad (drawn in the "door" view) -------------------------
 
+# In the door view's coordinates (x0, y0, x1, y1). The study's door hotspot must take the panel
+# too, or a player who taps the panel he sees from the middle of the room gets nothing.
+DOOR_CASING = (150.0, -10.0, 344.0, 330.0)
+DOOR_PANEL = (96.0, 62.0, 142.0, 188.0)
+DOOR_KEYPAD = (350.0, 60.0, 404.0, 140.0)
+
+
 def door(open_):
-    o = [rect(150, -10, 194, 340, "#2a1a0e", 4),                       # casing
+    x0, y0, x1, y1 = DOOR_CASING
+    o = [rect(x0, y0, x1 - x0, y1 - y0, "#2a1a0e", 4),
          rect(156, -4, 182, 334, OAK_DARK)]
     if open_:
         o += [rect(170, 6, 154, 314, "url(#hall)"),
@@ -337,19 +348,25 @@ def door(open_):
         o += [rect(170, 6, 154, 314, "url(#oakDoor)"),
               rect(186, 24, 122, 120, "none", 4, stroke=OAK_DEEP, stroke_width=3),
               rect(186, 164, 122, 136, "none", 4, stroke=OAK_DEEP, stroke_width=3),
-              circ(304, 168, 8, "url(#amber)"), rect(298, 180, 12, 14, "#231407", 2)]
-    # the lock panel on the left: a screen waiting for a city and a state
-    o += [shadow(26, 66, 120, 130, 8, 5, 0.45), rect(20, 60, 120, 130, "url(#steel)", 8),
-          rect(30, 72, 100, 92, "url(#screenGlass)", 4),
-          text(80, 96, "CITY", 14, "#3fa8b8"), text(80, 124, "STATE", 14, "#3fa8b8"),
-          text(80, 152, "* *", 14, "#3fa8b8", opacity=0.6),
-          circ(80, 178, 5, AMBER)]
-    # the keypad on the right
-    o += [shadow(344, 64, 60, 80, 6, 4, 0.45), rect(340, 60, 60, 80, "#1d2325", 6),
-          rect(348, 66, 44, 12, "#a8c8a0", 2)]
+              # a plain knob, not amber: the panel opens this door
+              circ(304, 168, 8, "#8a6a3e"), circ(302, 166, 3, "#c9a56a", opacity=0.7),
+              rect(298, 180, 12, 14, "#231407", 2)]
+    # the lock panel on the wall just left of the casing: a screen waiting for a city and a state
+    x0, y0, x1, y1 = DOOR_PANEL
+    w, h, cx = x1 - x0, y1 - y0, (x0 + x1) / 2
+    o += [shadow(x0 + 4, y0 + 5, w, h, 6, 4, 0.45), rect(x0, y0, w, h, "url(#steel)", 6),
+          rect(x0, y0, w, h, "none", 6, stroke=STEEL_DARK, stroke_width=1.5),
+          rect(x0 + 5, y0 + 10, w - 10, 78, "url(#screenGlass)", 3),
+          text(cx, y0 + 32, "CITY", 9.5, "#3fa8b8"), text(cx, y0 + 54, "STATE", 9.5, "#3fa8b8"),
+          text(cx, y0 + 76, "* *", 9.5, "#3fa8b8", opacity=0.6),
+          circ(cx, y1 - 20, 6, AMBER), circ(cx, y0 + 5, 1.8, STEEL_DARK), circ(cx, y1 - 5, 1.8, STEEL_DARK)]
+    # the keypad on the right, clear of the casing
+    x0, y0, x1, y1 = DOOR_KEYPAD
+    o += [shadow(x0 + 4, y0 + 4, x1 - x0, y1 - y0, 6, 4, 0.45), rect(x0, y0, x1 - x0, y1 - y0, "#1d2325", 6),
+          rect(x0 + 6, y0 + 6, x1 - x0 - 12, 12, "#a8c8a0", 2)]
     for r in range(3):
         for c in range(3):
-            o.append(rect(349 + c * 15, 84 + r * 15, 12, 12, STEEL_LIT, 2))
+            o.append(rect(x0 + 7 + c * 14, y0 + 24 + r * 15, 11, 12, STEEL_LIT, 2))
     return "".join(o)
 
 
@@ -403,6 +420,59 @@ def spray_icon():
 
 
 # ---------------------------------------------------------------------------------------------
+# Taps land where the pictures show things. Hotspots are (x1, x2, y1, y2) and tried in this order;
+# boxes are (x0, y0, x1, y1) in the coordinates of the view the object is drawn in.
+
+STUDY_SPOTS = [("locker screen", (30, 80, 50, 130)), ("locker", (80, 200, 0, 160)), ("sofa", (-50, 80, 130, 250)),
+               ("computer", (80, 200, 180, 280)), ("chair", (200, 280, 130, 230)), ("map", (250, 400, 0, 60)),
+               ("door", (350, 500, 30, 250))]
+# (what, its hotspot, the view it is drawn in, its box, the margin it keeps inside the hotspot: the
+# small panel beside the door is the easiest to miss). The chair is left out: its seat and legs
+# reach past its hotspot, which only the chair's own proportions on the floor could change.
+STUDY_OBJECTS = [("locker screen", "locker screen", "screen", (146, 20, 314, 310), 0),
+                 ("locker", "locker", "locker", LOCKER, 0),
+                 ("sofa", "sofa", "sofa", (96, 20, 530, 324), 0),
+                 ("computer", "computer", "computer", (40, 30, 440, 310), 0),
+                 ("map", "map", "map", (4, 24, 476, 296), 0),
+                 ("door", "door", "door", DOOR_CASING, 0),
+                 ("door's panel", "door", "door", DOOR_PANEL, 4)]
+DOOR_SPOTS = [(DOOR_PANEL, (0, 150, 50, 200)), (DOOR_KEYPAD, (330, 410, 50, 150))]
+PICTURE = (-44, -32, 524, 352)  # all of a 568 x 384 picture that any screen shows, in room coordinates
+
+
+def within(box, spot, margin=0):
+    x0, y0, x1, y1 = box
+    return spot[0] + margin <= x0 and x1 <= spot[1] - margin and spot[2] + margin <= y0 and y1 <= spot[3] - margin
+
+
+def overlaps(box, spot):
+    x0, y0, x1, y1 = box
+    return x0 < spot[1] and spot[0] < x1 and y0 < spot[3] and spot[2] < y1
+
+
+def in_study(cam, box):
+    """A box drawn in a view, as the study shows it: in room coordinates, cut to the picture."""
+    (x0, y0), (x1, y1) = CAM[cam].to_room(*box[:2]), CAM[cam].to_room(*box[2:])
+    return tuple(round(v, 1) for v in (max(x0, PICTURE[0]), max(y0, PICTURE[1]), min(x1, PICTURE[2]),
+                                       min(y1, PICTURE[3])))
+
+
+def check_taps():
+    """Faults where a tap on something drawn would miss its hotspot or land on another one first."""
+    faults = []
+    for name, spot_name, cam, box, margin in STUDY_OBJECTS:
+        where = in_study(cam, box)
+        order = [n for n, _ in STUDY_SPOTS].index(spot_name)
+        if not within(where, STUDY_SPOTS[order][1], margin):
+            faults.append(f"in the study the {name} {where} reaches past its hotspot")
+        for other, spot in STUDY_SPOTS[:order]:
+            if overlaps(where, spot):
+                faults.append(f"in the study the {other}'s hotspot takes taps on the {name} {where}")
+    for box, spot in DOOR_SPOTS:
+        if not within(box, spot, 6):
+            faults.append(f"at the door {box} is off its hotspot")
+    return faults
+
 
 def pictures():
     yield "1-Study", view("main", {"far": True})
@@ -426,4 +496,9 @@ def pictures():
 
 
 if __name__ == "__main__":
+    faults = check_taps()
+    for fault in faults:
+        print(f"level8_art.py: {fault}", file=sys.stderr)
+    if faults:
+        sys.exit(1)
     sys.exit(write_pictures("level8_art.py", "level8", pictures))
