@@ -88,6 +88,13 @@ BURGER_W, BURGER_H = 598, 434
 BURGER_X0, BURGER_Y0 = 255 - BURGER_W // 2, 135 - BURGER_H // 2
 BURGER_VIEWBOX = f"{BURGER_X0} {BURGER_Y0} {BURGER_W} {BURGER_H}"
 
+# Where the things the kitchen's taps aim at are drawn (x1, y1, x2, y2), each in the coordinates
+# it is drawn in; tests/level9_art_test.py holds them against the game's hotspots and keys.
+OVEN_BODY = (66, 20, 424, 300)           # oven view
+DOOR_PANEL = (62, 72, 128, 172)          # door view
+DOOR_LEAF_X = (150, 350)                 # door view; the leaf runs from above the view to the floor
+SCHNITZEL1_FRAME = (-32, 58, 38, 106)    # room
+
 
 # --- the room around the objects ---------------------------------------------------------------
 
@@ -339,7 +346,7 @@ def postcard():
 
 def oven(state):
     """state: "closed", "cake" (open, the cake on the rack) or "empty" (open, taken)."""
-    o = [rect(66, 20, 358, 280, "url(#steel)", 6), rect(66, 20, 358, 44, "#2a2e31", 6),
+    o = [box(*OVEN_BODY, "url(#steel)", 6), rect(66, 20, 358, 44, "#2a2e31", 6),
          text(245, 50, "OVEN", 16, STEEL_LIT)]
     for x in (110, 160, 330, 380):
         o += [circ(x, 42, 12, "#d6dde0"), line(x, 42, x, 32, "#2a2e31", 3)]
@@ -419,8 +426,8 @@ def schnitzel(cx, cy, s):
 def schnitzel_picture_1():
     """On the wall left of the counter, below the home key: its hotspot reaches down to 110."""
     c = CAM["schnitzel1"]
-    x0, y0 = c.to_view(-32, 58)
-    x1, y1 = c.to_view(38, 106)
+    x0, y0 = c.to_view(*SCHNITZEL1_FRAME[:2])
+    x1, y1 = c.to_view(*SCHNITZEL1_FRAME[2:])
     return frame(x0, y0, x1, y1, schnitzel(240, (y0 + y1) / 2 - 25, 1.05), "Wiener Schnitzel", 24)
 
 
@@ -470,22 +477,23 @@ def door(open_):
     c = CAM["door"]
     top, foot = c.to_view(0, 8)[1], c.to_view(0, FLOOR_Y)[1]
     ry = lambda y: c.to_view(0, y)[1]  # noqa: E731 (a height on the door, in room units)
+    lx0, lx1 = DOOR_LEAF_X
     o = [shadow(142, top - 6, 226, foot - top + 8, 2, 6, 0.35),
          rect(138, top - 12, 224, foot - top + 12, "#6e4a2a", 4), rect(146, top - 4, 208, foot - top + 4, "#3e2a18")]
     if open_:
-        o += [rect(150, top, 200, foot - top, "url(#hall)"),
+        o += [box(lx0, top, lx1, foot, "url(#hall)"),
               poly([(150, foot), (350, foot), (392, foot + 40), (108, foot + 40)], "#fff0c0", opacity=0.5),
               poly([(350, top), (312, top + 26), (312, foot - 16), (350, foot)], "url(#woodSide)")]
     else:
         knob_y = ry(86)  # below the panel hotspot (y 200), so a tap on the knob is not one on the panel
-        o += [rect(150, top, 200, foot - top, "url(#wood)"),
+        o += [box(lx0, top, lx1, foot, "url(#wood)"),
               rect(168, ry(16), 164, ry(72) - ry(16), "none", 4, stroke=WOOD_DARK, stroke_width=3),
               rect(168, ry(90), 164, ry(144) - ry(90), "none", 4, stroke=WOOD_DARK, stroke_width=3),
               rect(343, ry(20), 5, 26, "#2a1408", 1), rect(343, ry(128), 5, 26, "#2a1408", 1),
               circ(176, knob_y, 10, "url(#steel)", stroke=STEEL_DARK, stroke_width=1.5),
               rect(170, knob_y + 14, 12, 16, "#2a1408", 2)]
     # the panel: a little screen with a globe over a number pad
-    px, py, pw, ph = 62, 72, 66, 100
+    px, py, pw, ph = DOOR_PANEL[0], DOOR_PANEL[1], DOOR_PANEL[2] - DOOR_PANEL[0], DOOR_PANEL[3] - DOOR_PANEL[1]
     cx, gy = px + pw / 2, py + 22
     o += [shadow(px + 5, py + 6, pw, ph, 7, 5, 0.35), rect(px, py, pw, ph, "url(#steel)", 7),
           rect(px + 7, py + 7, pw - 14, 30, "#12262c", 4),
