@@ -483,7 +483,7 @@ def door(open_):
     if open_:
         o += [box(lx0, top, lx1, foot, "url(#hall)"),
               poly([(150, foot), (350, foot), (392, foot + 40), (108, foot + 40)], "#fff0c0", opacity=0.5),
-              poly([(350, top), (312, top + 26), (312, foot - 16), (350, foot)], "url(#woodSide)")]
+              poly([(350, top), (302, top + 72), (302, foot - 44), (350, foot)], "url(#woodSide)")]
     else:
         knob_y = ry(86)  # below the panel hotspot (y 200), so a tap on the knob is not one on the panel
         o += [box(lx0, top, lx1, foot, "url(#wood)"),
