@@ -29,6 +29,9 @@ CAKE_SPONGE, CAKE_CREAM, CAKE_CHOC = "#e9c27e", "#fff4e4", "#5a2f1c"
 
 FLOOR_Y = 150.0          # where the counters meet the floor in the main room
 COUNTER_Y = 76.0         # the counter top
+# The counters run from just left of the oven to the door's wall; left of them hangs the first
+# schnitzel picture, low enough to clear the home key and still on its hotspot.
+COUNTER_X0, COUNTER_X1 = 42.0, 362.0
 EYE = (240.0, 60.0)
 
 DEFS = Defs()
@@ -65,12 +68,16 @@ CAM = {
     "open1": Camera.about(4.6, (CAB_X0 + CAB_W / 2, 35), (245, 165)),   # glove hotspot 150..350 x 100..300
     "open2": Camera.about(4.6, (CAB_X0 + CAB_W * 1.5, 35), (228, 150)),  # key hotspot 150..300 x 80..220
     "open3": Camera.about(4.6, (CAB_X0 + CAB_W * 2.5, 35), (245, 150)),  # knife hotspot 150..350 x 80..220
-    "oven": Camera.about(3.9, (90, 115), (245, 150)),        # cake hotspot 150..350 x 70..270 when open
+    "oven": Camera.about(4.0, (95, 115), (245, 150)),        # cake hotspot 150..350 x 70..270 when open;
+    # in the kitchen the oven stands at 50..140, clear of the first schnitzel picture's hotspot
     "dishwasher": Camera.about(3.8, (250, 115), (225, 150)),  # hotspot 50..400: the keypad's clear key too
-    "schnitzel1": Camera.about(5, (2, 72), (240, 160)),
+    "schnitzel1": Camera.about(6, (3, 82), (240, 160)),
     "schnitzel2": Camera.about(5.2, (230, 36), (240, 160)),
     "burger": Camera.about(5, (305, 38), (240, 150)),        # in screen coordinates: the picture sits off-centre
-    "door": Camera(2.2, -712, -18.4),                        # panel 70..170 x 70..180, leaf 190..345
+    # the leaf fills the exit 150..350; the panel hangs beside the frame at 62..128 x 72..172, inside
+    # the panel hotspot 50..180 x 50..200, and so in the kitchen at 405..425 x 40..70, on the door's
+    # hotspot and left of the open briefcase's column
+    "door": Camera.about(3.3, (432, 40), (150, 72)),
 }
 
 # The burger picture is drawn centred at (255, 135), not (240, 160): its viewBox is shifted by the
@@ -81,24 +88,33 @@ BURGER_W, BURGER_H = 598, 434
 BURGER_X0, BURGER_Y0 = 255 - BURGER_W // 2, 135 - BURGER_H // 2
 BURGER_VIEWBOX = f"{BURGER_X0} {BURGER_Y0} {BURGER_W} {BURGER_H}"
 
+# Where the things the kitchen's taps aim at are drawn (x1, y1, x2, y2), each in the coordinates
+# it is drawn in; tests/level9_art_test.py holds them against the game's hotspots and keys.
+OVEN_BODY = (66, 20, 424, 300)           # oven view
+DOOR_PANEL = (62, 72, 128, 172)          # door view
+DOOR_LEAF_X = (150, 350)                 # door view; the leaf runs from above the view to the floor
+SCHNITZEL1_FRAME = (-32, 58, 38, 106)    # room
+
 
 # --- the room around the objects ---------------------------------------------------------------
 
 def splash_back():
     o = []
-    # the tiled splash-back between the wall cabinet and the counter top
+    # the tiled splash-back between the wall cabinet and the counter top, as long as the counter
     y0, y1 = 46.0, COUNTER_Y
-    o.append(rect(-500, y0, 880, y1 - y0, TILE_LIGHT))
+    x0, x1 = COUNTER_X0, COUNTER_X1
+    o.append(rect(x0, y0, x1 - x0, y1 - y0, TILE_LIGHT))
     tiles = []
-    for i in range(-40, 56):
+    for i in range(int(x0 // 8), int(x1 // 8) + 1):
         for j in range(4):
             x, y = i * 8.0, y0 + j * 8.0
-            if y >= y1:
+            if y >= y1 or x + 0.4 >= x1:
                 continue
             fill = TILE_BLUE if (i + j) % 2 else TILE_LIGHT
-            tiles.append(rect(x + 0.4, y + 0.4, 7.2, min(7.2, y1 - y - 0.4), fill))
+            tiles.append(rect(max(x + 0.4, x0), y + 0.4, min(x + 7.6, x1) - max(x + 0.4, x0),
+                              min(7.2, y1 - y - 0.4), fill))
     o.append(g(tiles))
-    o.append(rect(-500, y0 - 1, 880, 1.5, TILE_DARK, opacity=0.5))
+    o.append(rect(x0, y0 - 1, x1 - x0, 1.5, TILE_DARK, opacity=0.5))
     return "".join(o)
 
 
@@ -141,14 +157,19 @@ def table():
 
 
 def counters():
-    """The base cabinets and the counter top, from the left wall to the door."""
-    o = [rect(-500, COUNTER_Y, 860, FLOOR_Y - COUNTER_Y, "url(#wood)"),
-         rect(-500, FLOOR_Y - 6, 860, 6, "#3e2a18"),
-         rect(-500, COUNTER_Y - 5, 862, 6, "url(#counter)"), rect(-500, COUNTER_Y + 1, 862, 2, "#000", opacity=0.2)]
-    for x0, x1 in ((-40, 42), (140, 202), (298, 358)):
-        o += [rect(x0 + 2, COUNTER_Y + 6, x1 - x0 - 4, FLOOR_Y - COUNTER_Y - 16, "none", 2, stroke=WOOD_DARK,
-                   stroke_width=1.2), rect((x0 + x1) / 2 - 6, COUNTER_Y + 12, 12, 2.5, COPPER_LO, 1)]
-    o.append(rect(358, COUNTER_Y - 5, 4, FLOOR_Y - COUNTER_Y + 5, WOOD_DARK))
+    """The base cabinets and the counter top, from beside the oven to the door's wall."""
+    x0, x1 = COUNTER_X0, COUNTER_X1
+    o = [shadow(x0 - 3, COUNTER_Y, 4, FLOOR_Y - COUNTER_Y, 0, 3, 0.3),
+         rect(x0, COUNTER_Y, x1 - x0, FLOOR_Y - COUNTER_Y, "url(#wood)"),
+         rect(x0, FLOOR_Y - 6, x1 - x0, 6, "#3e2a18"),
+         rect(x0 - 2, COUNTER_Y - 5, x1 - x0 + 2, 6, "url(#counter)"),
+         rect(x0, COUNTER_Y + 1, x1 - x0, 2, "#000", opacity=0.2)]
+    # their handles are steel: copper is kept for what the player can use, and these do not open
+    for c0, c1 in ((140, 202), (298, 358)):
+        o += [rect(c0 + 2, COUNTER_Y + 6, c1 - c0 - 4, FLOOR_Y - COUNTER_Y - 16, "none", 2, stroke=WOOD_DARK,
+                   stroke_width=1.2), rect((c0 + c1) / 2 - 6, COUNTER_Y + 12, 12, 2.5, STEEL_DARK, 1)]
+    o += [rect(x0, COUNTER_Y - 5, 4, FLOOR_Y - COUNTER_Y + 5, WOOD_DARK),
+          rect(x1 - 4, COUNTER_Y - 5, 4, FLOOR_Y - COUNTER_Y + 5, WOOD_DARK)]
     return "".join(o)
 
 
@@ -325,7 +346,7 @@ def postcard():
 
 def oven(state):
     """state: "closed", "cake" (open, the cake on the rack) or "empty" (open, taken)."""
-    o = [rect(66, 20, 358, 280, "url(#steel)", 6), rect(66, 20, 358, 44, "#2a2e31", 6),
+    o = [box(*OVEN_BODY, "url(#steel)", 6), rect(66, 20, 358, 44, "#2a2e31", 6),
          text(245, 50, "OVEN", 16, STEEL_LIT)]
     for x in (110, 160, 330, 380):
         o += [circ(x, 42, 12, "#d6dde0"), line(x, 42, x, 32, "#2a2e31", 3)]
@@ -403,10 +424,11 @@ def schnitzel(cx, cy, s):
 
 
 def schnitzel_picture_1():
+    """On the wall left of the counter, below the home key: its hotspot reaches down to 110."""
     c = CAM["schnitzel1"]
-    x0, y0 = c.to_view(-38, 40)
-    x1, y1 = c.to_view(42, 104)
-    return frame(x0, y0, x1, y1, schnitzel(240, 130, 1.05), "Wiener Schnitzel", 24)
+    x0, y0 = c.to_view(*SCHNITZEL1_FRAME[:2])
+    x1, y1 = c.to_view(*SCHNITZEL1_FRAME[2:])
+    return frame(x0, y0, x1, y1, schnitzel(240, (y0 + y1) / 2 - 25, 1.05), "Wiener Schnitzel", 24)
 
 
 def schnitzel_picture_2():
@@ -451,24 +473,36 @@ def burger_picture():
 # --- the door with its panel (drawn in the "door" view) -----------------------------------------
 
 def door(open_):
-    o = [rect(178, -20, 180, 360, "#6e4a2a", 4), rect(184, -14, 168, 348, "#3e2a18")]
+    """The door, hinged on the right so its knob is near the panel, and the code panel beside it."""
+    c = CAM["door"]
+    top, foot = c.to_view(0, 8)[1], c.to_view(0, FLOOR_Y)[1]
+    ry = lambda y: c.to_view(0, y)[1]  # noqa: E731 (a height on the door, in room units)
+    lx0, lx1 = DOOR_LEAF_X
+    o = [shadow(142, top - 6, 226, foot - top + 8, 2, 6, 0.35),
+         rect(138, top - 12, 224, foot - top + 12, "#6e4a2a", 4), rect(146, top - 4, 208, foot - top + 4, "#3e2a18")]
     if open_:
-        o += [rect(190, -4, 155, 324, "url(#hall)"),
-              poly([(190, 320), (345, 320), (390, 352), (150, 352)], "#fff0c0", opacity=0.5),
-              poly([(190, -4), (228, 12), (228, 334), (190, 320)], "url(#woodSide)")]
+        o += [box(lx0, top, lx1, foot, "url(#hall)"),
+              poly([(150, foot), (350, foot), (392, foot + 40), (108, foot + 40)], "#fff0c0", opacity=0.5),
+              poly([(350, top), (302, top + 72), (302, foot - 44), (350, foot)], "url(#woodSide)")]
     else:
-        o += [rect(190, -4, 155, 324, "url(#wood)"),
-              rect(206, 14, 123, 126, "none", 4, stroke=WOOD_DARK, stroke_width=3),
-              rect(206, 160, 123, 140, "none", 4, stroke=WOOD_DARK, stroke_width=3),
-              circ(326, 160, 8, "url(#copper)"), rect(320, 172, 12, 14, "#2a1408", 2)]
+        knob_y = ry(86)  # below the panel hotspot (y 200), so a tap on the knob is not one on the panel
+        o += [box(lx0, top, lx1, foot, "url(#wood)"),
+              rect(168, ry(16), 164, ry(72) - ry(16), "none", 4, stroke=WOOD_DARK, stroke_width=3),
+              rect(168, ry(90), 164, ry(144) - ry(90), "none", 4, stroke=WOOD_DARK, stroke_width=3),
+              rect(343, ry(20), 5, 26, "#2a1408", 1), rect(343, ry(128), 5, 26, "#2a1408", 1),
+              circ(176, knob_y, 10, "url(#steel)", stroke=STEEL_DARK, stroke_width=1.5),
+              rect(170, knob_y + 14, 12, 16, "#2a1408", 2)]
     # the panel: a little screen with a globe over a number pad
-    o += [shadow(76, 76, 100, 110, 8, 5, 0.35), rect(70, 70, 100, 110, "url(#steel)", 8),
-          rect(80, 80, 80, 36, "#12262c", 4),
-          circ(120, 98, 13, "none", stroke="#7fd3e0", stroke_width=2),
-          path("M107 98 h26 M120 85 q-10 13 0 26 q10 -13 0 -26", stroke="#7fd3e0", stroke_width=1.5)]
+    px, py, pw, ph = DOOR_PANEL[0], DOOR_PANEL[1], DOOR_PANEL[2] - DOOR_PANEL[0], DOOR_PANEL[3] - DOOR_PANEL[1]
+    cx, gy = px + pw / 2, py + 22
+    o += [shadow(px + 5, py + 6, pw, ph, 7, 5, 0.35), rect(px, py, pw, ph, "url(#steel)", 7),
+          rect(px + 7, py + 7, pw - 14, 30, "#12262c", 4),
+          circ(cx, gy, 10, "none", stroke="#7fd3e0", stroke_width=2),
+          path(f"M{num(cx - 10)} {num(gy)} h20 M{num(cx)} {num(gy - 10)} q-8 10 0 20 q8 -10 0 -20",
+               stroke="#7fd3e0", stroke_width=1.5)]
     for r in range(3):
-        for c in range(3):
-            o.append(rect(86 + c * 24, 124 + r * 17, 18, 13, STEEL_LIT, 2))
+        for k in range(3):
+            o.append(rect(cx - 25 + k * 18, py + 46 + r * 16, 14, 12, STEEL_LIT, 2))
     return "".join(o)
 
 
