@@ -100,7 +100,14 @@ Command Monkey::next(Session& s) {
   }
   if (r < 0.76) {
     Command c{Command::Kind::Key};
-    c.text = "back";
+    c.text = chance(0.5) ? "back" : "escape";
+    return c;
+  }
+  if (r < 0.80) {
+    // The desktop's wheel, over something that may be a lock cell.
+    Command c = tapSomething(s);
+    c.kind = Command::Kind::Wheel;
+    c.steps = std::uniform_int_distribution<int>(-4, 4)(rng_);
     return c;
   }
   Command c{Command::Kind::Wait};
