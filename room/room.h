@@ -21,6 +21,11 @@ namespace room {
 
 using PicturePtr = std::shared_ptr<engine::Picture>;
 
+// A room's door: its view shut, and open onto the way out.
+struct DoorArt {
+  PicturePtr closed, open;
+};
+
 // A place of the room: the view to show when the player goes there. Re-pointing it changes no
 // visibility.
 struct Location {

@@ -171,5 +171,35 @@ class Files(unittest.TestCase):
             self.assertIn("usage: test_art.py [OUT_DIR]", err)
 
 
+class Taps(unittest.TestCase):
+    def test_a_box_on_a_hotspot_or_across_it(self):
+        # (box x0, y0, x1, y1; hotspot x1, x2, y1, y2; margin; inside it; sharing area with it)
+        for box, spot, margin, inside, touching in [
+                ((10, 10, 20, 20), (0, 30, 0, 30), 5, True, True),
+                ((10, 10, 20, 20), (0, 30, 0, 30), 11, False, True),
+                ((10, 10, 40, 20), (0, 30, 0, 30), 0, False, True),
+                ((-5, 10, 20, 20), (0, 30, 0, 30), 0, False, True),
+                ((30, 0, 40, 10), (0, 30, 0, 30), 0, False, False),
+                ((0, 30, 10, 40), (0, 30, 0, 30), 0, False, False)]:
+            self.assertEqual(k.on_spot(box, spot, margin), inside, (box, spot, margin))
+            self.assertEqual(k.touches(box, spot), touching, (box, spot))
+
+    def test_seen_through_a_camera(self):
+        self.assertEqual(k.seen(k.Camera(2, 10, -5), (1, 2, 3, 4)), (12, -1, 16, 3))
+
+    def test_a_fault_writes_nothing(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            err = io.StringIO()
+            with redirect_stdout(io.StringIO()), redirect_stderr(err):
+                code = k.write_checked("test_art.py", "levelX", [("a", "<svg/>")],
+                                       ["the keypad lies under the home key"], [tmp])
+            self.assertEqual(code, 1)
+            self.assertEqual(err.getvalue(), "test_art.py: the keypad lies under the home key\n")
+            self.assertEqual(os.listdir(tmp), [])
+            with redirect_stdout(io.StringIO()):
+                self.assertEqual(k.write_checked("test_art.py", "levelX", [("a", "<svg/>")], [], [tmp]), 0)
+            self.assertEqual(os.listdir(tmp), ["a.svg"])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -436,6 +436,42 @@ def document(body, defs, w=568, h=384, viewbox=VIEW, jpg=True, note=None):
             f"{comment}{defs.used_by(body)}\n{body}\n</svg>\n")
 
 
+# ---------------------------------------------------------------------------------------------
+# Taps. What the player sees as a thing to tap must lie on the hotspot that answers it, clear of the
+# keys: a generator checks its drawing with these and writes nothing while a check fails. Hotspots
+# are (x1, x2, y1, y2), as the rooms' tables give them; boxes are (x0, y0, x1, y1).
+
+# The keys over every room view on a 3:2 screen, as hotspots.
+KEYS = {"the home key": (0, 57, 0, 57), "the zoom-out key": (0, 57, 233, 291),
+        "the open briefcase": (430, 480, 0, 320)}
+
+
+def seen(cam, box):
+    """A box of the room drawing as the camera's view shows it."""
+    (x0, y0), (x1, y1) = cam.to_view(box[0], box[1]), cam.to_view(box[2], box[3])
+    return (x0, y0, x1, y1)
+
+
+def on_spot(box, spot, margin=0):
+    """Whether the box lies wholly inside the hotspot, `margin` in from its edges."""
+    x0, y0, x1, y1 = box
+    return spot[0] + margin <= x0 and x1 <= spot[1] - margin and spot[2] + margin <= y0 and y1 <= spot[3] - margin
+
+
+def touches(box, spot):
+    """Whether the box and the hotspot share any area."""
+    x0, y0, x1, y1 = box
+    return x0 < spot[1] and spot[0] < x1 and y0 < spot[3] and spot[2] < y1
+
+
+def write_checked(tool, level, pictures, faults, argv=None):
+    """write_pictures, unless the drawing has faults (where a tap would miss): each is told, and
+    nothing is written."""
+    for fault in faults:
+        print(f"{tool}: {fault}", file=sys.stderr)
+    return 1 if faults else write_pictures(tool, level, pictures, argv)
+
+
 def write_pictures(tool, level, pictures, argv=None):
     """The command line of a room's generator: `tool [OUT_DIR]`, OUT_DIR defaulting to assets/<level>.
     pictures: (name, svg text) pairs, or a function returning them."""
@@ -465,4 +501,4 @@ __all__ = ["SANS", "SERIF", "VIEW", "num", "pts", "el", "g", "rect", "box", "pol
            "line", "text", "clip", "blur", "stops", "Defs", "Camera", "lerp", "quad_point", "quad_part",
            "toward", "Rng", "shadow", "shadow_ell", "shadow_poly", "star_points", "star", "room_shell",
            "depth_x", "floor_lines", "board_ends", "board_tints", "board_floor", "vignette", "view_document", "icon_document",
-           "document", "write_pictures"]
+           "document", "KEYS", "seen", "on_spot", "touches", "write_checked", "write_pictures"]

@@ -550,7 +550,6 @@ for kind, x in FRAMES:
 # them): onto the door's hotspot, never onto another thing's nor under a key.
 KEYPAD_ON = {"main": (65, 150, 0, 170), "door": (350, 480, 80, 200)}
 KEYPAD_OFF = {"doll": [(0, 350, 0, 320)], "chest": [(100, 400, 100, 300), (100, 350, 50, 250)]}
-KEYS = [(0, 57, 0, 57), (0, 57, 233, 291), (430, 480, 0, 320)]  # home, zoom-out, the briefcase opened
 MARGIN = 3
 
 
@@ -558,20 +557,14 @@ def keypad_misplaced():
     """Why the keypad, as each view shows it, would not take the player to the door's keypad."""
     faults = []
     for cam in list(KEYPAD_ON) + list(KEYPAD_OFF):
-        x0, y0 = CAM[cam].to_view(KEYPAD[0], KEYPAD[1])
-        x1, y1 = CAM[cam].to_view(KEYPAD[2], KEYPAD[3])
+        x0, y0, x1, y1 = drawn = seen(CAM[cam], KEYPAD)
         at = f"{cam} view: the keypad at {num(x0)}..{num(x1)} x {num(y0)}..{num(y1)}"
-
-        def overlaps(spot):
-            return x0 < spot[1] and spot[0] < x1 and y0 < spot[3] and spot[2] < y1
-
-        if cam in KEYPAD_ON:
+        if cam in KEYPAD_ON and not on_spot(drawn, KEYPAD_ON[cam], MARGIN):
             sx1, sx2, sy1, sy2 = KEYPAD_ON[cam]
-            if not (sx1 + MARGIN <= x0 and x1 <= sx2 - MARGIN and sy1 + MARGIN <= y0 and y1 <= sy2 - MARGIN):
-                faults.append(f"{at} is not inside its hotspot {sx1}..{sx2} x {sy1}..{sy2}")
+            faults.append(f"{at} is not inside its hotspot {sx1}..{sx2} x {sy1}..{sy2}")
         faults += [f"{at} lies on the hotspot {s[0]}..{s[1]} x {s[2]}..{s[3]}" for s in KEYPAD_OFF.get(cam, [])
-                   if overlaps(s)]
-        faults += [f"{at} lies under a key" for k in KEYS if overlaps(k)]
+                   if touches(drawn, s)]
+        faults += [f"{at} lies under {key}" for key, spot in KEYS.items() if touches(drawn, spot)]
     return faults
 
 
@@ -614,7 +607,4 @@ def pictures():
 
 
 if __name__ == "__main__":
-    misplaced = keypad_misplaced()
-    if misplaced:
-        sys.exit("level4_art.py: the keypad is drawn where a tap misses it: " + "; ".join(misplaced))
-    sys.exit(write_pictures("level4_art.py", "level4", pictures))
+    sys.exit(write_checked("level4_art.py", "level4", pictures, keypad_misplaced()))

@@ -610,18 +610,20 @@ CAM = {
 }
 
 
-def check_spots():
+def spot_faults():
     """What the player sees as the thing to tap must lie wholly inside the taps that lead on from
     it, in each view that shows it; a camera or a drawing moved off them fails the drawing."""
     (bx, by), r = BOARD_C, BOARD_RIM
-    for what, (x0, y0, x1, y1), cam, (sx1, sx2, sy1, sy2), margin in (
+    faults = []
+    for what, box, cam, spot, margin in (
             ("the door's lock panel", DOOR_PANEL, "main", MAIN_DOOR_SPOT, MARGIN),
             ("the door's lock panel", DOOR_PANEL, "door", DOOR_LOCK_SPOT, MARGIN),
             ("the dartboard", (bx - r, by - r, bx + r, by + r), "main", DARTBOARD_SPOT, 0)):
-        (a, b), (c, d) = CAM[cam].to_view(x0, y0), CAM[cam].to_view(x1, y1)
-        if not (sx1 + margin <= a and c <= sx2 - margin and sy1 + margin <= b and d <= sy2 - margin):
-            raise SystemExit(f"level6_art.py: {what} ({num(a)}, {num(b)})..({num(c)}, {num(d)}) in the {cam} view "
-                             f"is not inside its hotspot {(sx1, sx2, sy1, sy2)}")
+        a, b, c, d = drawn = seen(CAM[cam], box)
+        if not on_spot(drawn, spot, margin):
+            faults.append(f"{what} ({num(a)}, {num(b)})..({num(c)}, {num(d)}) in the {cam} view "
+                          f"is not inside its hotspot {spot}")
+    return faults
 
 
 def view(cam, **state):
@@ -667,7 +669,6 @@ def darts_icon():
 
 
 def pictures():
-    check_spots()
     yield "1-GameRoom", view("main")
     yield "2-CheckersBoard", view("checkers")
     yield "3-ChessBoard", view("chess")
@@ -685,4 +686,4 @@ def pictures():
 
 
 if __name__ == "__main__":
-    sys.exit(write_pictures("level6_art.py", "level6", pictures))
+    sys.exit(write_checked("level6_art.py", "level6", pictures, spot_faults()))

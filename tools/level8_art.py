@@ -440,16 +440,6 @@ DOOR_SPOTS = [(DOOR_PANEL, (0, 150, 50, 200)), (DOOR_KEYPAD, (330, 410, 50, 150)
 PICTURE = (-44, -32, 524, 352)  # all of a 568 x 384 picture that any screen shows, in room coordinates
 
 
-def within(box, spot, margin=0):
-    x0, y0, x1, y1 = box
-    return spot[0] + margin <= x0 and x1 <= spot[1] - margin and spot[2] + margin <= y0 and y1 <= spot[3] - margin
-
-
-def overlaps(box, spot):
-    x0, y0, x1, y1 = box
-    return x0 < spot[1] and spot[0] < x1 and y0 < spot[3] and spot[2] < y1
-
-
 def in_study(cam, box):
     """A box drawn in a view, as the study shows it: in room coordinates, cut to the picture."""
     (x0, y0), (x1, y1) = CAM[cam].to_room(*box[:2]), CAM[cam].to_room(*box[2:])
@@ -463,13 +453,13 @@ def check_taps():
     for name, spot_name, cam, box, margin in STUDY_OBJECTS:
         where = in_study(cam, box)
         order = [n for n, _ in STUDY_SPOTS].index(spot_name)
-        if not within(where, STUDY_SPOTS[order][1], margin):
+        if not on_spot(where, STUDY_SPOTS[order][1], margin):
             faults.append(f"in the study the {name} {where} reaches past its hotspot")
         for other, spot in STUDY_SPOTS[:order]:
-            if overlaps(where, spot):
+            if touches(where, spot):
                 faults.append(f"in the study the {other}'s hotspot takes taps on the {name} {where}")
     for box, spot in DOOR_SPOTS:
-        if not within(box, spot, 6):
+        if not on_spot(box, spot, 6):
             faults.append(f"at the door {box} is off its hotspot")
     return faults
 
@@ -496,9 +486,4 @@ def pictures():
 
 
 if __name__ == "__main__":
-    faults = check_taps()
-    for fault in faults:
-        print(f"level8_art.py: {fault}", file=sys.stderr)
-    if faults:
-        sys.exit(1)
-    sys.exit(write_pictures("level8_art.py", "level8", pictures))
+    sys.exit(write_checked("level8_art.py", "level8", pictures, check_taps()))

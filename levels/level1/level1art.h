@@ -32,9 +32,7 @@ struct Bookcase {
 };
 Bookcase getBookcaseArt(shell::App& app);
 
-struct Door {
-  PicturePtr closed, open;
-};
+using Door = room::DoorArt;
 Door getDoorArt(shell::App& app);
 
 // The symbol lock over the screen: six picture cells (cat, dog, fish, lion), and its OK button.

@@ -40,9 +40,7 @@ struct Drawers {
 };
 Drawers getDrawerArt(shell::App& app);
 
-struct Door {
-  PicturePtr closed, open;
-};
+using Door = room::DoorArt;
 Door getDoorArt(shell::App& app);
 
 // The second lock's picture clues, 50 x 50, hidden until a lock shows them.

@@ -47,9 +47,7 @@ struct Curtain {
 };
 Curtain getCurtainArt(shell::App& app);
 
-struct Door {
-  PicturePtr closed, open;
-};
+using Door = room::DoorArt;
 Door getDoorArt(shell::App& app);
 
 // "Lion" and "Bird": two digits each, drawn straight over the TV; its OK button and the code it

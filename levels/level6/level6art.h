@@ -33,9 +33,7 @@ struct Dartboard {
 };
 Dartboard getDartboardArt(shell::App& app);
 
-struct Door {
-  PicturePtr closed, open;
-};
+using Door = room::DoorArt;
 Door getDoorArt(shell::App& app);
 
 // The sports lock on the locker: two words from the same list, in either order.

@@ -50,9 +50,7 @@ struct Ignition {
 };
 Ignition getBikeArt(shell::App& app);
 
-struct Door {
-  PicturePtr closed, open;
-};
+using Door = room::DoorArt;
 Door getDoorArt(shell::App& app);
 
 // The brands lock: "Honda" and "BMW", each word cycling through the word colours.

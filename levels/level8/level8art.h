@@ -41,9 +41,7 @@ struct Sofa {
 Sofa getSofaArt(shell::App& app);
 
 // The door location starts at the closed door.
-struct Door {
-  PicturePtr closed, open;
-};
+using Door = room::DoorArt;
 Door getDoorArt(shell::App& app);
 
 // The locker screen's lock: two blue digits over two red ones, shown over the screen itself.

@@ -39,9 +39,7 @@ struct Dishwasher {
 };
 Dishwasher getDishwasherArt(shell::App& app);
 
-struct Door {
-  PicturePtr closed, open;
-};
+using Door = room::DoorArt;
 Door getDoorArt(shell::App& app);
 
 // Three countries over the door's panel, and its OK button.
